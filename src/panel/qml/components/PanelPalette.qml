@@ -1,0 +1,82 @@
+pragma Singleton
+import QtQuick
+import Pelmor
+
+// The panel's ten colours in the current colour scheme, the two constant
+// sets behind them, and the colours of the severity marks. (Not named
+// Palette: QtQuick's own Palette type would shadow it in every file that
+// imports QtQuick.)
+//
+// Severities come from the model either as the Severity enum's value
+// (high 0, notable 1, routine 2, none 3) or as its name ("high", ...);
+// severityColor() takes both.
+QtObject {
+    id: palette
+
+    readonly property QtObject light: QtObject {
+        readonly property color bg: Qt.rgba(255 / 255, 255 / 255, 255 / 255, 1)
+        readonly property color hdr: Qt.rgba(241 / 255, 243 / 255, 245 / 255, 1)
+        readonly property color line: Qt.rgba(223 / 255, 227 / 255, 232 / 255, 1)
+        readonly property color lineSoft: Qt.rgba(234 / 255, 237 / 255, 240 / 255, 1)
+        readonly property color ink: Qt.rgba(21 / 255, 24 / 255, 28 / 255, 1)
+        readonly property color ink2: Qt.rgba(93 / 255, 102 / 255, 111 / 255, 1)
+        readonly property color ink3: Qt.rgba(139 / 255, 147 / 255, 157 / 255, 1)
+        readonly property color hover: Qt.rgba(244 / 255, 246 / 255, 248 / 255, 1)
+        readonly property color selection: Qt.rgba(214 / 255, 228 / 255, 251 / 255, 1)
+        readonly property color accent: Qt.rgba(47 / 255, 111 / 255, 208 / 255, 1)
+    }
+
+    readonly property QtObject dark: QtObject {
+        readonly property color bg: Qt.rgba(22 / 255, 24 / 255, 28 / 255, 1)
+        readonly property color hdr: Qt.rgba(30 / 255, 33 / 255, 39 / 255, 1)
+        readonly property color line: Qt.rgba(42 / 255, 47 / 255, 54 / 255, 1)
+        readonly property color lineSoft: Qt.rgba(34 / 255, 38 / 255, 44 / 255, 1)
+        readonly property color ink: Qt.rgba(227 / 255, 230 / 255, 234 / 255, 1)
+        readonly property color ink2: Qt.rgba(146 / 255, 154 / 255, 164 / 255, 1)
+        readonly property color ink3: Qt.rgba(96 / 255, 104 / 255, 116 / 255, 1)
+        readonly property color hover: Qt.rgba(32 / 255, 36 / 255, 42 / 255, 1)
+        readonly property color selection: Qt.rgba(43 / 255, 74 / 255, 120 / 255, 1)
+        readonly property color accent: Qt.rgba(91 / 255, 156 / 255, 248 / 255, 1)
+    }
+
+    // The set in use follows the desktop's scheme.
+    readonly property QtObject current: ColorScheme.dark ? dark : light
+
+    readonly property color bg: current.bg
+    readonly property color hdr: current.hdr
+    readonly property color line: current.line
+    readonly property color lineSoft: current.lineSoft
+    readonly property color ink: current.ink
+    readonly property color ink2: current.ink2
+    readonly property color ink3: current.ink3
+    readonly property color hover: current.hover
+    readonly property color selection: current.selection
+    readonly property color accent: current.accent
+
+    // The red of a grave story's dot, also the armed dot's fill.
+    readonly property color severityHigh: Qt.rgba(224 / 255, 87 / 255, 76 / 255, 1)
+    readonly property color severityNotable: Qt.rgba(214 / 255, 154 / 255, 56 / 255, 1)
+
+    // The severity's name for either form the model hands out; an unknown
+    // value reads as "none".
+    function severityName(severity) {
+        if (typeof severity === "string")
+            return ["high", "notable", "routine"].indexOf(severity) >= 0 ? severity : "none"
+        return ["high", "notable", "routine", "none"][severity] ?? "none"
+    }
+
+    // The colour of a severity mark in the given colour set (the current one
+    // when none is given).
+    function severityColor(severity, colours) {
+        const set = colours ?? current
+        switch (severityName(severity)) {
+        case "high":
+            return severityHigh
+        case "notable":
+            return severityNotable
+        case "routine":
+            return Qt.rgba(set.ink3.r, set.ink3.g, set.ink3.b, 0.55)
+        }
+        return Qt.rgba(0, 0, 0, 0)
+    }
+}
