@@ -5,41 +5,52 @@
 
 namespace {
 
-QFont sized(QFont font, qreal pointSize, QFont::Weight weight)
+QFont sized(QFont font, qreal pointSize, int weight)
 {
     font.setPointSizeF(pointSize);
-    font.setWeight(weight);
+    font.setWeight(static_cast<QFont::Weight>(weight));
     return font;
-}
-
-QFont fixed()
-{
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
 }
 
 QFont PanelFonts::panelBody()
 {
-    return sized(QGuiApplication::font(), 12, QFont::Normal);
+    return system(12);
 }
 
 QFont PanelFonts::panelBodyMedium()
 {
-    return sized(QGuiApplication::font(), 12, QFont::Medium);
+    return system(12, QFont::Medium);
 }
 
 QFont PanelFonts::panelMeta()
 {
-    return sized(fixed(), 9.5, QFont::Normal);
+    return fixed(9.5);
 }
 
 QFont PanelFonts::panelLabel()
 {
-    return sized(fixed(), 9.5, QFont::Medium);
+    return fixed(9.5, QFont::Medium);
 }
 
 QString PanelFonts::monospace()
 {
-    return fixed().family();
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+QFont PanelFonts::system(qreal pointSize, int weight)
+{
+    return sized(QGuiApplication::font(), pointSize, weight);
+}
+
+QFont PanelFonts::fixed(qreal pointSize, int weight)
+{
+    return sized(QFontDatabase::systemFont(QFontDatabase::FixedFont), pointSize, weight);
+}
+
+QFont PanelFonts::tracked(QFont font, qreal spacing)
+{
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return font;
 }

@@ -24,7 +24,13 @@ public:
     [[nodiscard]] static QFont panelBodyMedium();
     [[nodiscard]] static QFont panelMeta();
     [[nodiscard]] static QFont panelLabel();
-    // The fixed font's family, for the few texts in a monospaced font of
-    // their own size.
+    // The fixed font's family.
     [[nodiscard]] static QString monospace();
+
+    // The few texts in a size or weight of their own: the UI font or the
+    // fixed font at that size and weight (a Font.Weight value).
+    Q_INVOKABLE static QFont system(qreal pointSize, int weight = QFont::Normal);
+    Q_INVOKABLE static QFont fixed(qreal pointSize, int weight = QFont::Normal);
+    // The font with the given letter spacing in points.
+    Q_INVOKABLE static QFont tracked(QFont font, qreal spacing);
 };

@@ -1,0 +1,16 @@
+import QtQuick
+import Pelmor
+
+// How a feed is delivered: "GN" for a Google News search, "RSS" for a feed
+// the site publishes. `kind` takes the SourceKind enum's value (googleNews
+// is 4) or its name ("googleNews").
+SourceBadge {
+    property var kind
+
+    readonly property bool isGoogleNews: kind === "googleNews" || kind === 4
+
+    text: isGoogleNews ? "GN" : "RSS"
+    tint: isGoogleNews ? PanelPalette.ink3 : PanelPalette.ink2
+    help: isGoogleNews ? "Google News search results. Links go through Google's redirector."
+                       : "A feed published by the site itself."
+}
