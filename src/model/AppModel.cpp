@@ -134,9 +134,41 @@ PaywalledCoverage AppModel::paywalledCoverage() const
     return coverage;
 }
 
+QVariantMap AppModel::populatingByText() const
+{
+    QVariantMap byText;
+    for (auto status = m_populating.cbegin(); status != m_populating.cend(); ++status)
+        byText.insert(QString::number(status.key()), status.value());
+    return byText;
+}
+
+QList<SourceRecord> AppModel::failingFeeds() const
+{
+    QList<SourceRecord> failing;
+    std::ranges::copy_if(m_feeds, std::back_inserter(failing),
+                         [](const SourceRecord &feed) { return feed.failureCount >= 1; });
+    std::ranges::stable_sort(failing, std::greater<>(), &SourceRecord::failureCount);
+    return failing;
+}
+
+QStringList AppModel::hiddenPublisherList() const
+{
+    QStringList domains(m_hiddenPublishers.cbegin(), m_hiddenPublishers.cend());
+    domains.sort();
+    return domains;
+}
+
 QList<Publisher> AppModel::publishersFor(const Company &company) const
 {
     return m_publishersByCompany.value(company.id);
+}
+
+QList<SourceRecord> AppModel::feedsFor(const Company &company) const
+{
+    QList<SourceRecord> feeds;
+    std::ranges::copy_if(m_feeds, std::back_inserter(feeds),
+                         [&](const SourceRecord &feed) { return feed.companyId == company.id; });
+    return feeds;
 }
 
 int AppModel::feedCountFor(const Company &company) const
@@ -148,6 +180,32 @@ QString AppModel::companyName(const SourceRecord &feed) const
 {
     const auto company = std::ranges::find(m_companies, feed.companyId, &Company::id);
     return company == m_companies.end() ? QString() : company->name;
+}
+
+QString AppModel::aliasesFor(const Company &company)
+{
+    const std::optional<CompanyRecord> row = record(company);
+    return row ? row->aliases : QString();
+}
+
+QList<CompanyLink> AppModel::linksFor(const Company &company)
+{
+    return orEmpty([&] { return m_store.links(company.id); });
+}
+
+QList<CompanyLink> AppModel::linkCardsFor(const Company &company)
+{
+    return forDisplay(linksFor(company));
+}
+
+int AppModel::itemCount(const Company &company)
+{
+    return static_cast<int>(orEmpty([&] { return m_store.itemCount(company.id); }));
+}
+
+int AppModel::hiddenItemCount()
+{
+    return static_cast<int>(orEmpty([&] { return m_store.hiddenItemCount(); }));
 }
 
 void AppModel::reload()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "CatalogRecord.h"
+#include "CompanyLink.h"
 #include "Company.h"
 #include "Drafts.h"
 #include "HoverReveal.h"
 #include "LearnSources.h"
+#include "Paywall.h"
 #include "Publisher.h"
 #include "SourceCategory.h"
 #include "SourceKind.h"
@@ -21,6 +23,8 @@
 #include <QSet>
 #include <QSettings>
 #include <QTimer>
+#include <QUrl>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -53,18 +57,23 @@ class AppModel : public QObject
     Q_PROPERTY(int failingCount READ failingCount NOTIFY failingCountChanged)
     Q_PROPERTY(int storedItemCount READ storedItemCount NOTIFY storedItemCountChanged)
     Q_PROPERTY(bool isScanning READ isScanning NOTIFY isScanningChanged)
-    Q_PROPERTY(Populating populating READ populating NOTIFY populatingChanged)
+    // Company id, as decimal text, to the status of a company being filled.
+    Q_PROPERTY(QVariantMap populating READ populatingByText NOTIFY populatingChanged)
     Q_PROPERTY(QDateTime lastScan READ lastScan NOTIFY lastScanChanged)
     Q_PROPERTY(QDateTime nextScan READ nextScan NOTIFY nextScanChanged)
     Q_PROPERTY(QList<Publisher> publishers READ publishers NOTIFY publishersChanged)
     Q_PROPERTY(QList<SourceRecord> feeds READ feeds NOTIFY feedsChanged)
+    // The feeds failing at least once in a row, most failures first.
+    Q_PROPERTY(QList<SourceRecord> failingFeeds READ failingFeeds NOTIFY feedsChanged)
     Q_PROPERTY(QList<CatalogRecord> catalog READ catalog NOTIFY catalogChanged)
-    Q_PROPERTY(QSet<QString> hiddenPublishers READ hiddenPublishers NOTIFY hiddenPublishersChanged)
-    Q_PROPERTY(TimeWindow window READ window WRITE setWindow NOTIFY windowChanged)
+    // The hidden outlets' domains, sorted.
+    Q_PROPERTY(QStringList hiddenPublishers READ hiddenPublisherList NOTIFY hiddenPublishersChanged)
+    Q_PROPERTY(TimeWindows::TimeWindow window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(int scanIntervalMinutes READ scanIntervalMinutes WRITE setScanIntervalMinutes NOTIFY scanIntervalMinutesChanged)
     Q_PROPERTY(int retentionDays READ retentionDays WRITE setRetentionDays NOTIFY retentionDaysChanged)
-    Q_PROPERTY(HoverReveal hoverReveal READ hoverReveal WRITE setHoverReveal NOTIFY hoverRevealChanged)
-    Q_PROPERTY(LearnSources learnSources READ learnSources WRITE setLearnSources NOTIFY learnSourcesChanged)
+    Q_PROPERTY(HoverReveals::HoverReveal hoverReveal READ hoverReveal WRITE setHoverReveal NOTIFY hoverRevealChanged)
+    Q_PROPERTY(LearnSourcesPolicies::LearnSources learnSources READ learnSources WRITE setLearnSources
+                   NOTIFY learnSourcesChanged)
     Q_PROPERTY(QString thinCoverageNote READ thinCoverageNote NOTIFY thinCoverageNoteChanged)
     Q_PROPERTY(QString scanPeriod READ scanPeriod NOTIFY scanIntervalMinutesChanged)
     Q_PROPERTY(int clearableSourceCount READ clearableSourceCount NOTIFY catalogChanged)
@@ -85,12 +94,15 @@ public:
     [[nodiscard]] int storedItemCount() const { return m_storedItemCount; }
     [[nodiscard]] bool isScanning() const { return m_activeScans > 0; }
     [[nodiscard]] const Populating &populating() const { return m_populating; }
+    [[nodiscard]] QVariantMap populatingByText() const;
     [[nodiscard]] QDateTime lastScan() const { return m_lastScan; }
     [[nodiscard]] QDateTime nextScan() const { return m_nextScan; }
     [[nodiscard]] const QList<Publisher> &publishers() const { return m_publishers; }
     [[nodiscard]] const QList<SourceRecord> &feeds() const { return m_feeds; }
+    [[nodiscard]] QList<SourceRecord> failingFeeds() const;
     [[nodiscard]] const QList<CatalogRecord> &catalog() const { return m_catalog; }
     [[nodiscard]] const QSet<QString> &hiddenPublishers() const { return m_hiddenPublishers; }
+    [[nodiscard]] QStringList hiddenPublisherList() const;
     [[nodiscard]] QString thinCoverageNote() const { return m_thinCoverageNote; }
 
     // Settings: the window lasts as long as the program, the rest is kept.
@@ -113,10 +125,20 @@ public:
 
     // The source bar's outlets for one company; publishers() for all.
     Q_INVOKABLE QList<Publisher> publishersFor(const Company &company) const;
-    // The company's feeds, enabled or not.
+    // The company's feeds, enabled or not, in the model's order; and their number.
+    Q_INVOKABLE QList<SourceRecord> feedsFor(const Company &company) const;
     Q_INVOKABLE int feedCountFor(const Company &company) const;
     // The name of the company a feed belongs to, or empty text.
-    QString companyName(const SourceRecord &feed) const;
+    Q_INVOKABLE QString companyName(const SourceRecord &feed) const;
+    // Read from the store when asked, for the forms: the company's aliases,
+    // its stored links as they are and as link cards show them, and its
+    // stored items. A failed read gives nothing, and 0 items.
+    Q_INVOKABLE QString aliasesFor(const Company &company);
+    Q_INVOKABLE QList<CompanyLink> linksFor(const Company &company);
+    Q_INVOKABLE QList<CompanyLink> linkCardsFor(const Company &company);
+    Q_INVOKABLE int itemCount(const Company &company);
+    // Hidden items in the store; 0 when the count cannot be read.
+    Q_INVOKABLE int hiddenItemCount();
 
     // Rebuilds every list from the database. A failed read empties the
     // companies, top slots and publishers and leaves the rest as it was.
@@ -133,6 +155,31 @@ public:
     // Deletes the items older than the retention, unless it is off.
     void pruneWithoutReload();
 
+    // Opening addresses in the default browser; only http(s) addresses open.
+    Q_INVOKABLE bool openUrl(const QUrl &url);
+    // A story opens its lead hit and marks all its items read; a story
+    // without hits does nothing.
+    Q_INVOKABLE void openStory(const Story &story);
+    // A hit of a story opens and marks all the story's items read.
+    Q_INVOKABLE void openSourceHit(const Story &story, const SourceHit &hit);
+    // A top slot opens its address, when it has one; nothing is marked.
+    Q_INVOKABLE void openTopSlot(const TopSlot &slot);
+
+    // Read and hidden marks, each followed by a reload.
+    Q_INVOKABLE void markRead(const QList<qint64> &itemIDs);
+    Q_INVOKABLE void setHidden(bool hidden, const QList<qint64> &itemIDs);
+    Q_INVOKABLE void markAllRead();
+    // Marks the items published within the last hours unread.
+    Q_INVOKABLE void markUnread(int withinHours);
+    Q_INVOKABLE void unhideAllItems();
+    Q_INVOKABLE void deleteAllItems();
+
+    // Drafts for the company forms, as QML cannot construct them.
+    Q_INVOKABLE LinkDraft linkDraft(LinkKinds::LinkKind kind, const QString &label = {},
+                                    const QString &url = {}) const;
+    Q_INVOKABLE CompanyDraft companyDraft(const QString &domain, const QString &name = {},
+                                          const QString &aliases = {}, const QList<LinkDraft> &links = {}) const;
+
     // Editing. Store errors are ignored: the panel shows what reload finds.
     Q_INVOKABLE void addCompany(const CompanyDraft &draft);
     Q_INVOKABLE void updateCompany(const Company &company, const QString &name, const QString &aliases,
@@ -140,11 +187,23 @@ public:
     void apply(const QList<LinkDraft> &drafts, qint64 companyId);
     QCoro::Task<bool> adoptLogo(QString address, qint64 companyId, QString domain);
     std::optional<CompanyRecord> record(const Company &company);
-    void addFeed(qint64 companyId, SourceKind kind, const QString &url, const QString &title);
-    void updateFeed(qint64 id, qint64 companyId, SourceKind kind, const QString &url, const QString &title);
-    void retry(const SourceRecord &feed);
-    void setFeedEnabled(const SourceRecord &feed, bool enabled);
-    void addCustomSource(const QString &domain, const QString &name, SourceCategory category);
+    // Deletes the company's logo file, then the company with everything under it.
+    Q_INVOKABLE void removeCompany(const Company &company);
+    Q_INVOKABLE void addFeed(qint64 companyId, SourceKinds::SourceKind kind, const QString &url, const QString &title);
+    Q_INVOKABLE void updateFeed(qint64 id, qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
+                                const QString &title);
+    Q_INVOKABLE void retry(const SourceRecord &feed);
+    // Retries every failing feed, most failures first.
+    Q_INVOKABLE void retryAll();
+    Q_INVOKABLE void setFeedEnabled(const SourceRecord &feed, bool enabled);
+    Q_INVOKABLE void addCustomSource(const QString &domain, const QString &name,
+                                     SourceCategories::SourceCategory category);
+    // The catalog's switches and marks, each followed by a reload.
+    Q_INVOKABLE void setCatalogEnabled(bool enabled, qint64 catalogId);
+    Q_INVOKABLE void setCategoryEnabled(bool enabled, SourceCategories::SourceCategory category);
+    Q_INVOKABLE void setCatalogPaywall(Paywalls::Paywall paywall, qint64 catalogId);
+    Q_INVOKABLE void setPaywalledEnabled(bool enabled);
+    Q_INVOKABLE void clearLearnedSources();
     Q_INVOKABLE void toggleDisplay(const Publisher &publisher);
     Q_INVOKABLE void setDisplayed(bool shown, const QList<Publisher> &publishers);
 
@@ -191,6 +250,10 @@ private:
         field = std::move(value);
         Q_EMIT(this->*changed)();
     }
+
+    // Runs a store write whose failure is ignored, then reloads.
+    template<typename Write>
+    void writeAndReload(Write &&write);
 
     void setPopulating(qint64 companyId, const std::optional<QString> &status);
     void countScan(int step);

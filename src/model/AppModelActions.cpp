@@ -21,6 +21,17 @@ QString AppModel::readingStatus(qsizetype feedCount)
     return QStringLiteral("Reading ") + QString::number(feedCount) + QStringLiteral(" feeds");
 }
 
+LinkDraft AppModel::linkDraft(LinkKind kind, const QString &label, const QString &url) const
+{
+    return {.kind = kind, .label = label, .url = url};
+}
+
+CompanyDraft AppModel::companyDraft(const QString &domain, const QString &name, const QString &aliases,
+                                    const QList<LinkDraft> &links) const
+{
+    return {.domain = domain, .name = name, .aliases = aliases, .links = links};
+}
+
 void AppModel::addCompany(const CompanyDraft &draft)
 {
     const QString domain = Discovery::normalize(draft.domain);
@@ -149,11 +160,16 @@ void AppModel::retry(const SourceRecord &feed)
     rescan(feed.companyId);
 }
 
-void AppModel::setFeedEnabled(const SourceRecord &feed, bool enabled)
+void AppModel::retryAll()
 {
-    if (!feed.id)
-        return;
-    ignoringErrors([&] { m_store.setSourceEnabled(enabled, *feed.id); });
+    for (const SourceRecord &feed : failingFeeds())
+        retry(feed);
+}
+
+void AppModel::removeCompany(const Company &company)
+{
+    Logos::remove(company.logoPath);
+    ignoringErrors([&] { m_store.removeCompany(company.id, company.domain); });
     reload();
 }
 

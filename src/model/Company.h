@@ -21,7 +21,7 @@ struct Company {
     Q_PROPERTY(QString domain MEMBER domain CONSTANT)
     Q_PROPERTY(QColor tint MEMBER tint CONSTANT)
     Q_PROPERTY(QString logoPath MEMBER logoPath CONSTANT)
-    Q_PROPERTY(QString severity READ severityText CONSTANT)
+    Q_PROPERTY(Severities::Severity severity MEMBER severity CONSTANT)
     Q_PROPERTY(int feedCount MEMBER feedCount CONSTANT)
     Q_PROPERTY(int failingFeeds MEMBER failingFeeds CONSTANT)
     Q_PROPERTY(qint64 lastUpdatedMinutes MEMBER lastUpdatedMinutes CONSTANT)
@@ -44,8 +44,6 @@ public:
     qint64 lastUpdatedMinutes = never; // since its newest shown item
     QString status; // while its feeds are first read; empty otherwise
     QList<Story> stories; // gravest first, then newest
-
-    [[nodiscard]] QString severityText() const { return toText(severity); }
 
     // The company with its feeds and the items it shows, grouped into stories.
     static Company build(const CompanyRecord &company, const QList<SourceRecord> &sources,

@@ -11,7 +11,7 @@
 struct LinkDraft {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
-    Q_PROPERTY(QString kind READ kindText WRITE setKindText)
+    Q_PROPERTY(LinkKinds::LinkKind kind MEMBER kind)
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(QString url MEMBER url)
 
@@ -20,9 +20,6 @@ public:
     LinkKind kind = LinkKind::website;
     QString label; // kept for custom links only
     QString url; // as typed
-
-    [[nodiscard]] QString kindText() const { return toText(kind); }
-    void setKindText(const QString &text) { kind = linkKindFromText(text).value_or(LinkKind::custom); }
 
     friend bool operator==(const LinkDraft &, const LinkDraft &) = default;
 };

@@ -13,7 +13,7 @@ struct Story {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(QString severity READ severityText CONSTANT)
+    Q_PROPERTY(Severities::Severity severity MEMBER severity CONSTANT)
     Q_PROPERTY(QString meta MEMBER meta CONSTANT)
     Q_PROPERTY(QList<SourceHit> sources MEMBER sources CONSTANT)
     Q_PROPERTY(qint64 ageMinutes MEMBER ageMinutes CONSTANT)
@@ -29,8 +29,6 @@ public:
     qint64 ageMinutes = 0;
     bool isRead = false; // every item read
     QList<qint64> itemIDs; // newest first
-
-    [[nodiscard]] QString severityText() const { return toText(severity); }
 
     // The story of one cluster of a company's items.
     static Story from(qint64 companyId, QList<ItemRecord> items, const QDateTime &now);

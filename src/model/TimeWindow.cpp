@@ -1,5 +1,7 @@
 #include "TimeWindow.h"
 
+namespace TimeWindows {
+
 QString toText(TimeWindow window)
 {
     switch (window) {
@@ -36,4 +38,6 @@ std::optional<qint64> lookBackSeconds(TimeWindow window)
         break;
     }
     return std::nullopt;
+}
+
 }

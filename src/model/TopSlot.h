@@ -16,7 +16,7 @@ struct TopSlot {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString window MEMBER window CONSTANT)
-    Q_PROPERTY(QString severity READ severityText CONSTANT)
+    Q_PROPERTY(Severities::Severity severity MEMBER severity CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString source MEMBER source CONSTANT)
     Q_PROPERTY(QString trail MEMBER trail CONSTANT)
@@ -32,8 +32,6 @@ public:
     QString trail; // further outlets, age and company, or what was last seen
     bool isQuiet = false;
     QUrl url; // the lead hit's address; empty for a quiet line
-
-    [[nodiscard]] QString severityText() const { return toText(severity); }
 
     // The 7d, 24h and 1h lines over the companies' stories, widest first.
     static QList<TopSlot> build(const QList<Company> &companies, const QDateTime &lastScan);

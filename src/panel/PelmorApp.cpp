@@ -1,5 +1,8 @@
 #include "PelmorApp.h"
 
+#include "AppModel.h"
+#include "PanelTypes.h"
+#include "Scanner.h"
 #include "Snapshot.h"
 #include "Store.h"
 
@@ -16,7 +19,8 @@ int run(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("pelmor"));
 
     // Nothing runs without a database: a broken one stops here, before any window.
-    Store::shared();
+    AppModel model(Store::shared(), Scanner::shared());
+    AppModelSingleton::setInstance(&model);
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/Main.qml")));

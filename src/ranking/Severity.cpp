@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Severities {
+
 QString toText(Severity severity)
 {
     switch (severity) {
@@ -15,6 +17,8 @@ QString toText(Severity severity)
         return QStringLiteral("none");
     }
     Q_UNREACHABLE();
+}
+
 }
 
 std::optional<Severity> severityFromText(QStringView text)

@@ -17,6 +17,16 @@ QString title(const CompanyLink &link)
     return label(kind);
 }
 
+LinkKind CompanyLink::linkKind() const
+{
+    return kindOf(*this);
+}
+
+QString CompanyLink::cardTitle() const
+{
+    return title(*this);
+}
+
 QList<CompanyLink> forDisplay(const QList<CompanyLink> &links)
 {
     QList<CompanyLink> result;

@@ -3,6 +3,7 @@
 #include "LinkKind.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -10,11 +11,25 @@
 // One of a company's web or social links: a row of the link table. A company
 // has at most one link per kind and label.
 struct CompanyLink {
+    Q_GADGET
+    Q_PROPERTY(qint64 id READ storedId CONSTANT)
+    Q_PROPERTY(LinkKinds::LinkKind kind READ linkKind CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString url MEMBER url CONSTANT)
+    Q_PROPERTY(QString title READ cardTitle CONSTANT)
+
+public:
     std::optional<qint64> id; // none until stored
     qint64 companyId = 0;
     QString kind; // a LinkKind text
     QString label; // empty but for custom links
     QString url;
+
+    // What the panel reads: 0 for no id, the kind as kindOf and the title
+    // as title give them.
+    [[nodiscard]] qint64 storedId() const { return id.value_or(0); }
+    [[nodiscard]] LinkKind linkKind() const;
+    [[nodiscard]] QString cardTitle() const;
 
     friend bool operator==(const CompanyLink &, const CompanyLink &) = default;
 };

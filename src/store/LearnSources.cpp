@@ -1,5 +1,7 @@
 #include "LearnSources.h"
 
+namespace LearnSourcesPolicies {
+
 QString toText(LearnSources policy)
 {
     switch (policy) {
@@ -11,4 +13,6 @@ QString toText(LearnSources policy)
         return QStringLiteral("off");
     }
     Q_UNREACHABLE();
+}
+
 }

@@ -1,5 +1,7 @@
 #include "LinkKind.h"
 
+namespace LinkKinds {
+
 QString toText(LinkKind kind)
 {
     switch (kind) {
@@ -119,4 +121,6 @@ QStringList hosts(LinkKind kind)
         return {};
     }
     Q_UNREACHABLE();
+}
+
 }

@@ -2,6 +2,7 @@
 
 #include "EnumText.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,22 @@
 
 // The kind of a company link, stored in link.kind as its text. A text that
 // names no kind is shown as a custom link.
+namespace LinkKinds {
+Q_NAMESPACE
+
 enum class LinkKind { website, press, blog, ir, linkedin, x, facebook, instagram, youtube, github, crunchbase, custom };
+Q_ENUM_NS(LinkKind)
+
+QString toText(LinkKind kind);
+// What the user reads, and the short mark on a link card.
+QString label(LinkKind kind);
+QString mark(LinkKind kind);
+// Host-and-path beginnings of a profile address on the kind's service, each
+// host its registrable domain without "www."; empty for site links.
+QStringList hosts(LinkKind kind);
+
+}
+using LinkKinds::LinkKind;
 
 inline constexpr std::array allLinkKinds{LinkKind::website,   LinkKind::press,   LinkKind::blog,     LinkKind::ir,
                                          LinkKind::linkedin,  LinkKind::x,       LinkKind::facebook, LinkKind::instagram,
@@ -25,14 +41,6 @@ inline constexpr std::array addable{LinkKind::instagram, LinkKind::youtube, Link
 inline constexpr std::array discoverable{LinkKind::linkedin,  LinkKind::x,       LinkKind::facebook, LinkKind::instagram,
                                          LinkKind::youtube,   LinkKind::github,  LinkKind::crunchbase};
 }
-
-QString toText(LinkKind kind);
-// What the user reads, and the short mark on a link card.
-QString label(LinkKind kind);
-QString mark(LinkKind kind);
-// Host-and-path beginnings of a profile address on the kind's service, each
-// host its registrable domain without "www."; empty for site links.
-QStringList hosts(LinkKind kind);
 
 inline std::optional<LinkKind> linkKindFromText(QStringView text)
 {

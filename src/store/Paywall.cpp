@@ -1,5 +1,7 @@
 #include "Paywall.h"
 
+namespace Paywalls {
+
 QString toText(Paywall paywall)
 {
     switch (paywall) {
@@ -37,4 +39,6 @@ QString explanation(Paywall paywall)
         return QStringLiteral("Needs a subscription to read.");
     }
     Q_UNREACHABLE();
+}
+
 }

@@ -2,20 +2,28 @@
 
 #include "EnumText.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
 
 // How an outlet's articles can be read. An outlet is paywalled unless none.
-enum class Paywall { none, metered, hard };
+namespace Paywalls {
+Q_NAMESPACE
 
-inline constexpr std::array allPaywalls{Paywall::none, Paywall::metered, Paywall::hard};
+enum class Paywall { none, metered, hard };
+Q_ENUM_NS(Paywall)
 
 // The stored text.
 QString toText(Paywall paywall);
 // What a picker shows, and the sentence that explains it.
 QString label(Paywall paywall);
 QString explanation(Paywall paywall);
+
+}
+using Paywalls::Paywall;
+
+inline constexpr std::array allPaywalls{Paywall::none, Paywall::metered, Paywall::hard};
 
 inline std::optional<Paywall> paywallFromText(QStringView text)
 {

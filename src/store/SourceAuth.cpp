@@ -1,5 +1,7 @@
 #include "SourceAuth.h"
 
+namespace SourceAuths {
+
 QString toText(SourceAuth auth)
 {
     switch (auth) {
@@ -15,4 +17,6 @@ QString toText(SourceAuth auth)
         return QStringLiteral("OAuth app");
     }
     Q_UNREACHABLE();
+}
+
 }

@@ -1,5 +1,7 @@
 #include "SourceCategory.h"
 
+namespace SourceCategories {
+
 QString toText(SourceCategory category)
 {
     switch (category) {
@@ -17,4 +19,6 @@ QString toText(SourceCategory category)
         return QStringLiteral("Uncategorised");
     }
     Q_UNREACHABLE();
+}
+
 }

@@ -1,5 +1,7 @@
 #include "SourceKind.h"
 
+namespace SourceKinds {
+
 QString toText(SourceKind kind)
 {
     switch (kind) {
@@ -21,4 +23,6 @@ QString toText(SourceKind kind)
         return QStringLiteral("trade");
     }
     Q_UNREACHABLE();
+}
+
 }

@@ -1,0 +1,94 @@
+#include "CompanyListModel.h"
+
+#include "AppModel.h"
+
+CompanyListModel::CompanyListModel(QObject *parent)
+    : KeyedListModel(parent)
+{
+}
+
+void CompanyListModel::setAppModel(AppModel *model)
+{
+    if (model == m_appModel)
+        return;
+    if (m_appModel)
+        disconnect(m_appModel, nullptr, this, nullptr);
+    m_appModel = model;
+    if (m_appModel)
+        connect(m_appModel, &AppModel::companiesChanged, this, &CompanyListModel::refresh);
+    Q_EMIT appModelChanged();
+    refresh();
+}
+
+void CompanyListModel::setSortMode(SortMode mode)
+{
+    if (mode == m_sortMode)
+        return;
+    m_sortMode = mode;
+    Q_EMIT sortModeChanged();
+    refresh();
+}
+
+void CompanyListModel::refresh()
+{
+    QList<Company> next = m_appModel ? m_appModel->companies() : QList<Company>();
+    SortModes::sort(next, m_sortMode);
+    replaceRows(m_rows, next, [](const Company &company) { return company.id; });
+}
+
+int CompanyListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+QVariant CompanyListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Company &company = m_rows.at(index.row());
+    switch (static_cast<Role>(role)) {
+    case CompanyIdRole:
+        return company.id;
+    case NameRole:
+        return company.name;
+    case DomainRole:
+        return company.domain;
+    case TintRole:
+        return company.tint;
+    case LogoPathRole:
+        return company.logoPath;
+    case SeverityRole:
+        return QVariant::fromValue(company.severity);
+    case FeedCountRole:
+        return company.feedCount;
+    case FailingFeedsRole:
+        return company.failingFeeds;
+    case LastUpdatedMinutesRole:
+        return company.lastUpdatedMinutes;
+    case StatusRole:
+        return company.status;
+    case StoryCountRole:
+        return static_cast<int>(company.stories.size());
+    case CompanyRole:
+        return QVariant::fromValue(company);
+    }
+    return {};
+}
+
+QHash<int, QByteArray> CompanyListModel::roleNames() const
+{
+    return {
+        {CompanyIdRole, "companyId"},
+        {NameRole, "name"},
+        {DomainRole, "domain"},
+        {TintRole, "tint"},
+        {LogoPathRole, "logoPath"},
+        {SeverityRole, "severity"},
+        {FeedCountRole, "feedCount"},
+        {FailingFeedsRole, "failingFeeds"},
+        {LastUpdatedMinutesRole, "lastUpdatedMinutes"},
+        {StatusRole, "status"},
+        {StoryCountRole, "storyCount"},
+        {CompanyRole, "company"},
+    };
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "KeyedListModel.h"
+#include "SortMode.h"
+#include "Story.h"
+
+#include <QPointer>
+
+class AppModel;
+
+// One company's stories, in the chosen order and optionally only the first
+// few (the company list previews three in the model's order, which is the
+// score order), updated in place on every reload.
+//
+// Roles (each a `required property` of a delegate):
+//   storyId      string       the story's id
+//   title        string       the lead item's title
+//   severity     Severity     the gravest of its items
+//   meta         string       lead outlet, further outlets, age
+//   ageMinutes   int          since the lead item was published
+//   isRead       bool         every item read
+//   itemIDs      list<int>    the items' ids, newest first
+//   sources      list<sourceHit>  one per item, newest first
+//   sourceCount  int          number of source hits
+//   story        story        the whole value, for the model's actions
+class StoryListModel : public KeyedListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(AppModel *appModel READ appModel WRITE setAppModel NOTIFY appModelChanged)
+    Q_PROPERTY(qint64 companyId READ companyId WRITE setCompanyId NOTIFY companyIdChanged)
+    Q_PROPERTY(SortModes::SortMode sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
+    // At most this many rows; below 0, all.
+    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
+
+public:
+    enum Role {
+        StoryIdRole = Qt::UserRole + 1,
+        TitleRole,
+        SeverityRole,
+        MetaRole,
+        AgeMinutesRole,
+        IsReadRole,
+        ItemIdsRole,
+        SourcesRole,
+        SourceCountRole,
+        StoryRole,
+    };
+    Q_ENUM(Role)
+
+    explicit StoryListModel(QObject *parent = nullptr);
+
+    [[nodiscard]] AppModel *appModel() const { return m_appModel; }
+    void setAppModel(AppModel *model);
+    [[nodiscard]] qint64 companyId() const { return m_companyId; }
+    void setCompanyId(qint64 id);
+    [[nodiscard]] SortMode sortMode() const { return m_sortMode; }
+    void setSortMode(SortMode mode);
+    [[nodiscard]] int limit() const { return m_limit; }
+    void setLimit(int limit);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void appModelChanged();
+    void companyIdChanged();
+    void sortModeChanged();
+    void limitChanged();
+
+private:
+    void refresh();
+
+    QPointer<AppModel> m_appModel;
+    qint64 m_companyId = 0;
+    SortMode m_sortMode = SortMode::score;
+    int m_limit = -1;
+    QList<Story> m_rows;
+};

@@ -1,0 +1,75 @@
+#include "TopSlotListModel.h"
+
+#include "AppModel.h"
+
+TopSlotListModel::TopSlotListModel(QObject *parent)
+    : KeyedListModel(parent)
+{
+}
+
+void TopSlotListModel::setAppModel(AppModel *model)
+{
+    if (model == m_appModel)
+        return;
+    if (m_appModel)
+        disconnect(m_appModel, nullptr, this, nullptr);
+    m_appModel = model;
+    if (m_appModel)
+        connect(m_appModel, &AppModel::topSlotsChanged, this, &TopSlotListModel::refresh);
+    Q_EMIT appModelChanged();
+    refresh();
+}
+
+void TopSlotListModel::refresh()
+{
+    replaceRows(m_rows, m_appModel ? m_appModel->topSlots() : QList<TopSlot>(),
+                [](const TopSlot &slot) { return slot.id; });
+}
+
+int TopSlotListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+QVariant TopSlotListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const TopSlot &slot = m_rows.at(index.row());
+    switch (static_cast<Role>(role)) {
+    case SlotIdRole:
+        return slot.id;
+    case WindowRole:
+        return slot.window;
+    case SeverityRole:
+        return QVariant::fromValue(slot.severity);
+    case TitleRole:
+        return slot.title;
+    case SourceRole:
+        return slot.source;
+    case TrailRole:
+        return slot.trail;
+    case IsQuietRole:
+        return slot.isQuiet;
+    case UrlRole:
+        return slot.url;
+    case SlotRole:
+        return QVariant::fromValue(slot);
+    }
+    return {};
+}
+
+QHash<int, QByteArray> TopSlotListModel::roleNames() const
+{
+    return {
+        {SlotIdRole, "slotId"},
+        {WindowRole, "window"},
+        {SeverityRole, "severity"},
+        {TitleRole, "title"},
+        {SourceRole, "source"},
+        {TrailRole, "trail"},
+        {IsQuietRole, "isQuiet"},
+        {UrlRole, "url"},
+        {SlotRole, "slot"},
+    };
+}

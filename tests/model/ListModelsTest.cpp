@@ -1,0 +1,186 @@
+#include "CompanyListModel.h"
+#include "ModelTesting.h"
+#include "SortMode.h"
+#include "StoryListModel.h"
+#include "TopSlotListModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QMetaEnum>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Everything a model told its views during one step.
+class Recorder
+{
+public:
+    explicit Recorder(QAbstractItemModel &model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex &from, const QModelIndex &to) { changedRows.append({from.row(), to.row()}); });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this] { ++inserts; });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this] { ++removals; });
+        QObject::connect(&model, &QAbstractItemModel::rowsMoved, [this] { ++moves; });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { ++resets; });
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged, [this] { ++resets; });
+    }
+
+    QList<std::pair<int, int>> changedRows;
+    int inserts = 0;
+    int removals = 0;
+    int moves = 0;
+    int resets = 0;
+};
+
+QStringList column(const QAbstractItemModel &model, int role)
+{
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values.append(model.data(model.index(row, 0), role).toString());
+    return values;
+}
+
+class ListModels : public ModelTest
+{
+protected:
+    // Three companies: Acme with three stories, Zeta with one, beta with none.
+    void SetUp() override
+    {
+        acme = addCompany("Acme", "acme.example");
+        zeta = addCompany("Zeta", "zeta.example");
+        addCompany("beta", "beta.example");
+        acmeMerger = addItem(acme, "Acme agrees merger", "reuters.com", 30, Severity::high);
+        addItem(acme, "Acme opens a plant", "reuters.com", 10);
+        addItem(acme, "Acme names a chief", "bloomberg.com", 90, Severity::notable);
+        addItem(zeta, "Zeta ships", "reuters.com", 5);
+    }
+
+    template<typename ListModel>
+    std::unique_ptr<ListModel> listOver()
+    {
+        auto list = std::make_unique<ListModel>();
+        list->setAppModel(&model());
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            list.get(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        return list;
+    }
+
+    qint64 acme = 0;
+    qint64 zeta = 0;
+    qint64 acmeMerger = 0;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+};
+
+TEST_F(ListModels, RolesCarryTheViewValues)
+{
+    const auto companies = listOver<CompanyListModel>();
+    ASSERT_EQ(companies->rowCount(), 3);
+    const QModelIndex first = companies->index(0);
+    const QHash<int, QByteArray> roles = companies->roleNames();
+    const auto value = [&](const char *name) { return companies->data(first, roles.key(name)); };
+    EXPECT_EQ(value("name").toString(), "Acme");
+    EXPECT_EQ(value("companyId").toLongLong(), acme);
+    EXPECT_EQ(value("domain").toString(), "acme.example");
+    EXPECT_EQ(value("severity").value<Severity>(), Severity::high);
+    EXPECT_EQ(value("storyCount").toInt(), 3);
+    EXPECT_EQ(value("feedCount").toInt(), 1);
+    EXPECT_EQ(value("status").toString(), "");
+    EXPECT_EQ(value("company").value<Company>().name, "Acme");
+
+    const auto stories = listOver<StoryListModel>();
+    stories->setCompanyId(acme);
+    const QHash<int, QByteArray> storyRoles = stories->roleNames();
+    const auto storyValue = [&](const char *name) { return stories->data(stories->index(0), storyRoles.key(name)); };
+    EXPECT_EQ(storyValue("title").toString(), "Acme agrees merger");
+    EXPECT_EQ(storyValue("severity").value<Severity>(), Severity::high);
+    EXPECT_EQ(storyValue("itemIDs").value<QList<qint64>>(), QList<qint64>{acmeMerger});
+    EXPECT_EQ(storyValue("sourceCount").toInt(), 1);
+    EXPECT_EQ(storyValue("sources").value<QList<SourceHit>>().first().domain, "reuters.com");
+    EXPECT_FALSE(storyValue("isRead").toBool());
+
+    const auto topSlots = listOver<TopSlotListModel>();
+    EXPECT_EQ(column(*topSlots, TopSlotListModel::WindowRole), QStringList({"7d", "24h", "1h"}));
+    EXPECT_EQ(column(*topSlots, TopSlotListModel::TitleRole).first(), "Acme agrees merger");
+}
+
+TEST_F(ListModels, AReloadThatChangesOneStoryChangesOneRow)
+{
+    const auto companies = listOver<CompanyListModel>();
+    const auto stories = listOver<StoryListModel>();
+    stories->setCompanyId(acme);
+    const Recorder companyEvents(*companies);
+    const Recorder storyEvents(*stories);
+
+    model().markRead({acmeMerger});
+
+    EXPECT_EQ(storyEvents.changedRows, (QList<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(storyEvents.inserts + storyEvents.removals + storyEvents.moves + storyEvents.resets, 0);
+    EXPECT_TRUE(stories->data(stories->index(0), StoryListModel::IsReadRole).toBool());
+    // Acme's row changes with its story; Zeta's and beta's do not.
+    EXPECT_EQ(companyEvents.changedRows, (QList<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(companyEvents.inserts + companyEvents.removals + companyEvents.moves + companyEvents.resets, 0);
+}
+
+TEST_F(ListModels, NewAndRemovedRowsAreInsertedAndRemoved)
+{
+    const auto companies = listOver<CompanyListModel>();
+    const auto stories = listOver<StoryListModel>();
+    stories->setCompanyId(acme);
+    const Recorder companyEvents(*companies);
+    const Recorder storyEvents(*stories);
+
+    addItem(acme, "Acme recalls a product", "reuters.com", 1, Severity::high);
+    model().reload();
+    EXPECT_EQ(storyEvents.inserts, 1);
+    EXPECT_EQ(column(*stories, StoryListModel::TitleRole).first(), "Acme recalls a product");
+
+    model().removeCompany(*company("Zeta"));
+    EXPECT_EQ(companyEvents.removals, 1);
+    EXPECT_EQ(column(*companies, CompanyListModel::NameRole), QStringList({"Acme", "beta"}));
+    EXPECT_EQ(companyEvents.resets + storyEvents.resets, 0);
+}
+
+TEST_F(ListModels, SortModesOrderRowsByMoving)
+{
+    const auto companies = listOver<CompanyListModel>();
+    const auto stories = listOver<StoryListModel>();
+    stories->setCompanyId(acme);
+    const Recorder companyEvents(*companies);
+
+    const struct {
+        SortMode mode;
+        QStringList companies;
+        QStringList stories;
+    } cases[] = {
+        // Gravest first; more stories break a tie; the model's order (by name) after that.
+        {SortMode::score, {"Acme", "Zeta", "beta"}, {"Acme agrees merger", "Acme names a chief", "Acme opens a plant"}},
+        // Most recent first; a company with nothing in view last.
+        {SortMode::newest, {"Zeta", "Acme", "beta"}, {"Acme opens a plant", "Acme agrees merger", "Acme names a chief"}},
+        // Code point order: upper case before lower case.
+        {SortMode::alphabetical, {"Acme", "Zeta", "beta"}, {"Acme agrees merger", "Acme names a chief", "Acme opens a plant"}},
+    };
+    for (const auto &c : cases) {
+        companies->setSortMode(c.mode);
+        stories->setSortMode(c.mode);
+        EXPECT_EQ(column(*companies, CompanyListModel::NameRole), c.companies) << QMetaEnum::fromType<SortMode>().valueToKey(int(c.mode));
+        EXPECT_EQ(column(*stories, StoryListModel::TitleRole), c.stories) << QMetaEnum::fromType<SortMode>().valueToKey(int(c.mode));
+    }
+    EXPECT_GT(companyEvents.moves, 0);
+    EXPECT_EQ(companyEvents.resets + companyEvents.inserts + companyEvents.removals, 0);
+}
+
+TEST_F(ListModels, StoriesFollowTheirCompanyAndLimit)
+{
+    const auto stories = listOver<StoryListModel>();
+    EXPECT_EQ(stories->rowCount(), 0); // no company chosen yet
+    stories->setCompanyId(acme);
+    stories->setLimit(2);
+    EXPECT_EQ(column(*stories, StoryListModel::TitleRole), QStringList({"Acme agrees merger", "Acme names a chief"}));
+    stories->setCompanyId(zeta);
+    EXPECT_EQ(column(*stories, StoryListModel::TitleRole), QStringList({"Zeta ships"}));
+    stories->setCompanyId(12345);
+    EXPECT_EQ(stories->rowCount(), 0);
+}
+
+}
