@@ -35,14 +35,14 @@ TestCase {
     function test_severityColor_data() {
         return [
             { tag: "high", severity: "high", expected: [224, 87, 76, 1] },
-            { tag: "high by value", severity: 0, expected: [224, 87, 76, 1] },
+            { tag: "high as a Severity", severity: Severity.Severity.high, expected: [224, 87, 76, 1] },
             { tag: "notable", severity: "notable", expected: [214, 154, 56, 1] },
-            { tag: "notable by value", severity: 1, expected: [214, 154, 56, 1] },
+            { tag: "notable as a Severity", severity: Severity.Severity.notable, expected: [214, 154, 56, 1] },
             { tag: "routine", severity: "routine", expected: [139, 147, 157, 0.55] },
-            { tag: "routine by value", severity: 2, expected: [139, 147, 157, 0.55] },
+            { tag: "routine as a Severity", severity: Severity.Severity.routine, expected: [139, 147, 157, 0.55] },
             { tag: "routine dark", severity: "routine", colours: "dark", expected: [96, 104, 116, 0.55] },
             { tag: "none", severity: "none", expected: [0, 0, 0, 0] },
-            { tag: "none by value", severity: 3, expected: [0, 0, 0, 0] },
+            { tag: "none as a Severity", severity: Severity.Severity.none, expected: [0, 0, 0, 0] },
             { tag: "unknown text", severity: "grave", expected: [0, 0, 0, 0] },
             { tag: "unknown value", severity: 9, expected: [0, 0, 0, 0] },
         ]

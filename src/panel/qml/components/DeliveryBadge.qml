@@ -2,12 +2,11 @@ import QtQuick
 import Pelmor
 
 // How a feed is delivered: "GN" for a Google News search, "RSS" for a feed
-// the site publishes. `kind` takes the SourceKind enum's value (googleNews
-// is 4) or its name ("googleNews").
+// the site publishes. `kind` is a SourceKind value or its name ("googleNews").
 SourceBadge {
     property var kind
 
-    readonly property bool isGoogleNews: kind === "googleNews" || kind === 4
+    readonly property bool isGoogleNews: kind === SourceKind.SourceKind.googleNews || kind === "googleNews"
 
     text: isGoogleNews ? "GN" : "RSS"
     tint: isGoogleNews ? PanelPalette.ink3 : PanelPalette.ink2

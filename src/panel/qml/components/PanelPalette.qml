@@ -7,9 +7,9 @@ import Pelmor
 // Palette: QtQuick's own Palette type would shadow it in every file that
 // imports QtQuick.)
 //
-// Severities come from the model either as the Severity enum's value
-// (high 0, notable 1, routine 2, none 3) or as its name ("high", ...);
-// severityColor() takes both.
+// Severities come from the model as Severity values; their names ("high",
+// ...) are taken too. Qt 6.4 reaches the scoped enumerations the module
+// registers only by their full name, Severity.Severity.high.
 QtObject {
     id: palette
 
@@ -60,9 +60,18 @@ QtObject {
     // The severity's name for either form the model hands out; an unknown
     // value reads as "none".
     function severityName(severity) {
-        if (typeof severity === "string")
-            return ["high", "notable", "routine"].indexOf(severity) >= 0 ? severity : "none"
-        return ["high", "notable", "routine", "none"][severity] ?? "none"
+        switch (severity) {
+        case Severity.Severity.high:
+        case "high":
+            return "high"
+        case Severity.Severity.notable:
+        case "notable":
+            return "notable"
+        case Severity.Severity.routine:
+        case "routine":
+            return "routine"
+        }
+        return "none"
     }
 
     // The colour of a severity mark in the given colour set (the current one

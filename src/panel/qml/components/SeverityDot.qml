@@ -9,12 +9,11 @@ import Pelmor
 // the armed dot emits hide(); leaving it at any moment un-arms it. With the
 // keyboard, focus stands in for the pointer and Space or Enter clicks.
 //
-// `severity` takes either form the model gives: the Severity enum's value
-// (high 0, notable 1, routine 2, none 3) or its name ("high", ...).
+// `severity` is a Severity value or its name ("high").
 Item {
     id: dot
 
-    property var severity: "none"
+    property var severity: Severity.Severity.none
     property bool canHide
     // How long the pointer must rest to arm the dot; tests shorten it.
     property int holdDuration: 3000

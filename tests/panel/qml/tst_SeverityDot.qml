@@ -1,0 +1,172 @@
+import QtQuick
+import QtTest
+import Pelmor
+
+// The hold-to-hide gesture of the severity mark, with a short hold.
+Item {
+    id: root
+
+    width: 100
+    height: 100
+
+    Component {
+        id: dotComponent
+
+        SeverityDot {
+            x: 47
+            y: 47
+            severity: Severity.Severity.high
+            holdDuration: 150
+        }
+    }
+
+    TestCase {
+        name: "SeverityDot"
+        when: windowShown
+
+        function makeDot(properties) {
+            const dot = createTemporaryObject(dotComponent, root, properties)
+            verify(dot)
+            const spy = createTemporaryObject(hideSpy, root, { target: dot })
+            return { dot: dot, hides: spy }
+        }
+
+        Component {
+            id: hideSpy
+            SignalSpy { signalName: "hide" }
+        }
+
+        // The pointer at an offset from the dot's centre.
+        function pointAt(dot, dx, dy) {
+            mouseMove(root, dot.x + 3 + dx, dot.y + 3 + dy)
+        }
+
+        function leave(dot) {
+            mouseMove(root, 2, 2)
+        }
+
+        function init() {
+            mouseMove(root, 2, 2)
+        }
+
+        function test_gesture_data() {
+            return [
+                { tag: "rest, arm, click hides", steps: ["enter", "waitArmed", "click"], hides: 1, armed: false },
+                { tag: "click before arming does nothing", steps: ["enter", "click"], hides: 0, armed: false },
+                { tag: "leaving un-arms", steps: ["enter", "waitArmed", "leave"], hides: 0, armed: false },
+                { tag: "leaving early runs the ring back", steps: ["enter", "leave", "waitEmpty"], hides: 0, armed: false },
+                { tag: "the enlarged hit area's corner counts", steps: ["enterCorner", "waitArmed"], hides: 0, armed: true },
+                { tag: "re-entering starts a fresh hold", steps: ["enter", "leave", "enter", "waitArmed", "click"], hides: 1, armed: false },
+            ]
+        }
+
+        function test_gesture(data) {
+            const { dot, hides } = makeDot({ canHide: true })
+            for (const step of data.steps) {
+                switch (step) {
+                case "enter":
+                    pointAt(dot, 0, 0)
+                    verify(dot.progress >= 0)
+                    break
+                case "enterCorner":
+                    pointAt(dot, 8, -8)
+                    break
+                case "waitArmed":
+                    tryCompare(dot, "isArmed", true, 2000)
+                    compare(dot.progress, 1)
+                    break
+                case "click":
+                    mouseClick(root, dot.x + 3, dot.y + 3)
+                    break
+                case "leave":
+                    leave(dot)
+                    compare(dot.isArmed, false)
+                    break
+                case "waitEmpty":
+                    tryCompare(dot, "progress", 0, 1000)
+                    wait(250)
+                    compare(dot.isArmed, false)
+                    break
+                }
+            }
+            compare(hides.count, data.hides)
+            compare(dot.isArmed, data.armed)
+        }
+
+        function test_withoutHideNeverArms() {
+            const { dot, hides } = makeDot({ canHide: false, isArmed: true })
+            pointAt(dot, 0, 0)
+            wait(300)
+            compare(dot.progress, 0)
+            compare(dot.showsArmed, false)
+            compare(findChild(dot, "ring").visible, false)
+            mouseClick(root, dot.x + 3, dot.y + 3)
+            compare(hides.count, 0)
+            compare(findChild(dot, "hitArea").width, 6)
+            verify(!dot.activeFocusOnTab)
+        }
+
+        function test_hitArea_data() {
+            return [
+                { tag: "can hide", canHide: true, size: 18 },
+                { tag: "cannot hide", canHide: false, size: 6 },
+            ]
+        }
+
+        function test_hitArea(data) {
+            const { dot } = makeDot({ canHide: data.canHide })
+            const area = findChild(dot, "hitArea")
+            compare(area.width, data.size)
+            compare(area.height, data.size)
+            compare(dot.width, 6)
+        }
+
+        function test_mark_data() {
+            return [
+                { tag: "high", severity: Severity.Severity.high, filled: true },
+                { tag: "notable", severity: Severity.Severity.notable, filled: true },
+                { tag: "routine", severity: Severity.Severity.routine, filled: true },
+                { tag: "routine by name", severity: "routine", filled: true },
+                { tag: "none is an outline", severity: Severity.Severity.none, filled: false },
+            ]
+        }
+
+        function test_mark(data) {
+            const { dot } = makeDot({ severity: data.severity })
+            const mark = findChild(dot, "mark")
+            compare(mark.color.a > 0, data.filled)
+            compare(mark.border.width, data.filled ? 0 : 1)
+        }
+
+        function test_keyboard() {
+            const { dot, hides } = makeDot({ canHide: true })
+            dot.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(hides.count, 0)
+            tryCompare(dot, "isArmed", true, 2000)
+            keyClick(Qt.Key_Return)
+            compare(hides.count, 1)
+            compare(dot.isArmed, false)
+            // Focus leaving un-arms, like the pointer leaving.
+            dot.forceActiveFocus()
+            dot.beginHold()
+            tryCompare(dot, "isArmed", true, 2000)
+            dot.focus = false
+            compare(dot.isArmed, false)
+            tryCompare(dot, "progress", 0, 1000)
+        }
+
+        function test_accessibility() {
+            const { dot, hides } = makeDot({ canHide: true })
+            compare(dot.Accessible.role, Accessible.Button)
+            compare(dot.Accessible.name, "Severity high")
+            dot.Accessible.pressAction()
+            compare(hides.count, 1)
+
+            const plain = makeDot({ canHide: false })
+            compare(plain.dot.Accessible.role, Accessible.Indicator)
+            plain.dot.Accessible.pressAction()
+            compare(plain.hides.count, 0)
+        }
+    }
+}
