@@ -118,7 +118,8 @@ Rectangle {
             }
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
-            Accessible.onPressAction: clicked()
+            Accessible.name: text
+            Accessible.onPressAction: if (enabled) clicked()
         }
     }
 }

@@ -8,7 +8,8 @@ Column {
     id: skeleton
 
     property int count: 3
-    property list<real> widths: [0.82, 0.64, 0.73]
+    // Fractions of the available width, taken in turn.
+    property var widths: [0.82, 0.64, 0.73]
     // Follows the pulse: true while the bars are at their brightest.
     property bool shimmer: false
     property real pulse: 0

@@ -20,7 +20,7 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: isExpanded ? "Collapse" : "Expand"
-    Accessible.onPressAction: toggled()
+    Accessible.onPressAction: if (enabled) toggled()
 
     Keys.onReturnPressed: toggled()
     Keys.onEnterPressed: toggled()
