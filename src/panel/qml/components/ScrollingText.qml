@@ -49,16 +49,21 @@ Item {
         elide: scroller.scrolls ? Text.ElideNone : Text.ElideRight
     }
 
-    // Slid from the start (the demonstration switch) or still slid when the
-    // text or the width changes: the text stays at its end.
+    // A text slid from the start (the demonstration switch) shows its end at
+    // once, and stays there when the text or the width changes.
     function keepSlid() {
         if (isHovering && !slide.running && !back.running)
             label.x = -overflow
     }
     onOverflowChanged: keepSlid()
-    Component.onCompleted: keepSlid()
+    Component.onCompleted: {
+        internal.completed = true
+        keepSlid()
+    }
 
     onIsHoveringChanged: {
+        if (!internal.completed)
+            return
         slide.stop()
         back.stop()
         if (isHovering) {
@@ -67,6 +72,11 @@ Item {
             back.from = label.x
             back.restart()
         }
+    }
+
+    QtObject {
+        id: internal
+        property bool completed
     }
 
     SequentialAnimation {
