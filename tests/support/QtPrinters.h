@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 
 #include <ostream>
 
@@ -37,4 +38,9 @@ inline void PrintTo(const QStringList &list, std::ostream *out)
 inline void PrintTo(const QDateTime &date, std::ostream *out)
 {
     *out << date.toString(Qt::ISODateWithMs).toStdString();
+}
+
+inline void PrintTo(const QVariant &value, std::ostream *out)
+{
+    *out << value.typeName() << ' ' << value.toString().toStdString();
 }
