@@ -35,6 +35,8 @@ constexpr std::pair<const char *, Handler> commands[] = {
     {"--publishers", publishers},
     {"--sources", sources},
     {"--version", [](const QStringList &) { version(); }},
+    {"--export-opml", exportOpml},
+    {"--import-opml", importOpml},
 };
 
 } // namespace
@@ -53,7 +55,9 @@ QString usage()
                           "  pelmor --rehash                recompute severities\n"
                           "  pelmor --unread [hours]        mark recent items unread again\n"
                           "  pelmor --logos                 fetch logos for companies missing one\n"
-                          "  pelmor --version               marketing version, build number and commit");
+                          "  pelmor --version               marketing version, build number and commit\n"
+                          "  pelmor --export-opml [file]    every company's feeds as OPML\n"
+                          "  pelmor --import-opml <file>    add the companies and feeds of an OPML file");
 }
 
 void runIfRequested(int argc, char **argv)

@@ -43,6 +43,8 @@ void unread(const QStringList &arguments);
 void add(const QStringList &arguments);
 void remove(const QStringList &arguments);
 void logos();
+void exportOpml(const QStringList &arguments);
+void importOpml(const QStringList &arguments);
 
 // The companies a report covers: all of them, or the one whose domain is the
 // first argument once normalised.

@@ -1,6 +1,7 @@
 #include "Console.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace Console {
 
@@ -13,6 +14,14 @@ void printLine(const QString &line)
 void flush()
 {
     std::fflush(stdout);
+}
+
+void fail(const QString &reason)
+{
+    flush();
+    const QByteArray utf8 = reason.toUtf8() + '\n';
+    std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
+    std::exit(EXIT_FAILURE);
 }
 
 }

@@ -7,5 +7,8 @@ namespace Console {
 
 void printLine(const QString &line);
 void flush();
+// For the few commands whose failure is worth a status: writes the reason on
+// standard error and ends the process with status 1.
+[[noreturn]] void fail(const QString &reason);
 
 }

@@ -4,6 +4,7 @@
 #include "CompanyLink.h"
 #include "CompanyRecord.h"
 #include "Database.h"
+#include "ImportedCompany.h"
 #include "ItemRecord.h"
 #include "LearnSources.h"
 #include "Paywall.h"
@@ -107,6 +108,10 @@ public:
     void fileCompanySites();
     // Forgets learned outlets that are switched off; returns how many.
     int clearLearnedSources();
+
+    // Adds the companies that are not tracked yet and the feeds they lack,
+    // all in one transaction; a company already tracked keeps its name.
+    ImportCounts importCompanies(const QList<ImportedCompany> &companies);
 
     // Links
     // A company's links, in no particular order.

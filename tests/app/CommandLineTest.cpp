@@ -35,11 +35,14 @@ TEST_F(CommandLine, UnknownWordsPrintTheUsageText)
         const PelmorRun result = run({word});
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.out, CommandLineTools::usage() + u'\n') << word.toStdString();
-        EXPECT_EQ(result.out.count(u'\n'), 13);
+        EXPECT_EQ(result.out.count(u'\n'), 15);
         EXPECT_FALSE(QFileInfo::exists(path)) << "the usage text never opens the database";
     }
-    EXPECT_EQ(CommandLineTools::usage().split(u'\n')[1],
-              QStringLiteral("  pelmor --add <domain> [name]   add a company and discover its feeds"));
+    const QStringList lines = CommandLineTools::usage().split(u'\n');
+    EXPECT_EQ(lines[1], QStringLiteral("  pelmor --add <domain> [name]   add a company and discover its feeds"));
+    // The exchange commands come after the thirteen lines scripts already read.
+    EXPECT_EQ(lines[12], QStringLiteral("  pelmor --version               marketing version, build number and commit"));
+    EXPECT_TRUE(lines[13].startsWith(QStringLiteral("  pelmor --export-opml")));
 }
 
 TEST_F(CommandLine, VersionComesFromTheBuild)

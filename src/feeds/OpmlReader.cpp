@@ -1,0 +1,169 @@
+#include "OpmlReader.h"
+
+#include "ExpatEncoding.h"
+#include "OpmlWriter.h"
+
+#include <expat.h>
+
+#include <limits>
+#include <optional>
+#include <memory>
+
+namespace OpmlReader {
+
+namespace {
+
+// Names arrive as "namespace\nlocal name"; names outside any namespace as
+// the local name alone.
+constexpr XML_Char namespaceSeparator = '\n';
+
+struct FreeParser {
+    void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+
+class ListReader
+{
+public:
+    explicit ListReader(XML_Parser parser)
+        : m_parser(parser)
+    {
+    }
+
+    void startElement(QString name, const XML_Char **attributes)
+    {
+        ++m_depth;
+        if (m_depth == 1) {
+            if (name != QLatin1String("opml"))
+                stop(QStringLiteral("not an OPML file"));
+            return;
+        }
+        if (name != QLatin1String("outline")) {
+            m_groups.append(-1);
+            return;
+        }
+        const auto find = [&](const QString &wanted) -> std::optional<QString> {
+            for (const XML_Char **pair = attributes; *pair; pair += 2) {
+                if (QString::fromUtf8(pair[0]) == wanted)
+                    return QString::fromUtf8(pair[1]).trimmed();
+            }
+            return std::nullopt;
+        };
+        const auto attribute = [&](const QString &wanted) { return find(wanted).value_or(QString()); };
+        const QString url = attribute(QStringLiteral("xmlUrl"));
+        if (url.isEmpty()) {
+            // A folder: the feeds directly inside it form its group.
+            const QString text = attribute(QStringLiteral("text"));
+            m_result.groups.append({
+                .name = text.isEmpty() ? attribute(QStringLiteral("title")) : text,
+                .siteUrl = attribute(QStringLiteral("htmlUrl")),
+            });
+            m_groups.append(m_result.groups.size() - 1);
+            return;
+        }
+        // Oxbell writes an empty title as it is; other lists may only have a text.
+        const std::optional<QString> title = find(QStringLiteral("title"));
+        const QString marks = QLatin1String(OpmlWriter::markNamespace) + QLatin1Char(namespaceSeparator);
+        OpmlFeed feed{
+            .url = url,
+            .title = title ? *title : attribute(QStringLiteral("text")),
+            .siteUrl = attribute(QStringLiteral("htmlUrl")),
+            .kind = attribute(marks + QStringLiteral("kind")),
+            .enabled = attribute(marks + QStringLiteral("enabled")) != QLatin1String("false"),
+        };
+        const qsizetype group = enclosingGroup();
+        if (group < 0)
+            m_result.groups.append({.feeds = {feed}});
+        else
+            m_result.groups[group].feeds.append(feed);
+        // Outlines inside a feed's outline belong to the same group.
+        m_groups.append(group);
+    }
+
+    void endElement()
+    {
+        --m_depth;
+        if (!m_groups.isEmpty())
+            m_groups.removeLast();
+    }
+
+    void stop(const QString &error)
+    {
+        if (m_result.error.isEmpty())
+            m_result.error = error;
+        XML_StopParser(m_parser, XML_FALSE);
+    }
+
+    Reading take() &&
+    {
+        m_result.groups.removeIf([](const OpmlGroup &group) { return group.feeds.isEmpty(); });
+        return std::move(m_result);
+    }
+
+    [[nodiscard]] bool stopped() const { return !m_result.error.isEmpty(); }
+
+private:
+    qsizetype enclosingGroup() const
+    {
+        for (auto it = m_groups.crbegin(); it != m_groups.crend(); ++it) {
+            if (*it >= 0)
+                return *it;
+        }
+        return -1;
+    }
+
+    XML_Parser m_parser;
+    int m_depth = 0;
+    // For every open element below the root, the group its feeds join, or -1.
+    QList<qsizetype> m_groups;
+    Reading m_result;
+};
+
+ListReader &reader(void *userData)
+{
+    return *static_cast<ListReader *>(userData);
+}
+
+void XMLCALL startElement(void *userData, const XML_Char *name, const XML_Char **attributes)
+{
+    reader(userData).startElement(QString::fromUtf8(name), attributes);
+}
+
+void XMLCALL endElement(void *userData, const XML_Char *)
+{
+    reader(userData).endElement();
+}
+
+void XMLCALL startDoctype(void *userData, const XML_Char *, const XML_Char *, const XML_Char *, int)
+{
+    reader(userData).stop(QStringLiteral("the file declares a document type, which OPML does not use"));
+}
+
+} // namespace
+
+Reading read(QByteArrayView data)
+{
+    const std::unique_ptr<XML_ParserStruct, FreeParser> parser(XML_ParserCreateNS(nullptr, namespaceSeparator));
+    if (!parser)
+        return {.error = QStringLiteral("out of memory")};
+    ListReader reader(parser.get());
+    XML_SetUserData(parser.get(), &reader);
+    XML_SetElementHandler(parser.get(), startElement, endElement);
+    XML_SetStartDoctypeDeclHandler(parser.get(), startDoctype);
+    XML_SetUnknownEncodingHandler(parser.get(), ExpatEncoding::describe, nullptr);
+    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+
+    // Callers keep documents far below expat's int-sized limit.
+    if (data.size() > std::numeric_limits<int>::max())
+        return {.error = QStringLiteral("the file is too large")};
+    const XML_Status status = XML_Parse(parser.get(), data.data(), static_cast<int>(data.size()), XML_TRUE);
+    if (reader.stopped())
+        return std::move(reader).take();
+    if (status != XML_STATUS_OK) {
+        return {.error = QStringLiteral("not well-formed XML (line ")
+                    + QString::number(XML_GetCurrentLineNumber(parser.get())) + QStringLiteral(": ")
+                    + QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser.get()))) + u')'};
+    }
+    return std::move(reader).take();
+}
+
+}

@@ -1,0 +1,162 @@
+#include "OpmlReader.h"
+#include "PelmorProcess.h"
+#include "ScopedEnvironment.h"
+#include "Store.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OpmlCommands : public testing::Test
+{
+protected:
+    PelmorRun run(const QStringList &arguments, const QString &database)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PELMOR_DB", database);
+        return runPelmor(arguments, environment);
+    }
+
+    QString write(const QString &name, const QByteArray &contents)
+    {
+        QFile file(directory.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return file.fileName();
+    }
+
+    // Every company with its feeds, as one comparable text per feed.
+    static QStringList contents(const QString &database)
+    {
+        Store store(database);
+        QStringList lines;
+        for (const CompanyRecord &company : store.companies()) {
+            for (const SourceRecord &feed : store.sources(*company.id)) {
+                lines.append(company.name + " [" + company.domain + "] " + feed.kind + ' ' + feed.url + " \""
+                             + feed.title + "\" " + (feed.enabled ? "on" : "off"));
+            }
+        }
+        lines.sort();
+        return lines;
+    }
+
+    QTemporaryDir directory;
+    QString first = directory.filePath("first.sqlite");
+    QString second = directory.filePath("second.sqlite");
+};
+
+} // namespace
+
+TEST_F(OpmlCommands, ExportThenImportGivesTheSameCompaniesAndFeeds)
+{
+    {
+        Store store(first);
+        const qint64 acme = *store.addCompany("Acme & Sons", "acme.example", 0x1F7A6B, {}, 60, "high").id;
+        store.addSource(acme, SourceKind::press, "https://acme.example/press?a=1&b=2", QString::fromUtf8("Presse <à> \"Acme\""));
+        store.addSource(acme, SourceKind::status, "https://status.acme.example/history.rss", "");
+        store.addSource(acme, SourceKind::googleNews, "https://news.google.com/rss/search?q=Acme", "Google News");
+        for (const SourceRecord &feed : store.sources(acme)) {
+            if (feed.kind == "status")
+                store.setSourceEnabled(false, *feed.id);
+        }
+        const qint64 globex = *store.addCompany(QString::fromUtf8("Globex 株式会社"), "globex.example", 0, {}, 60, "high").id;
+        store.addSource(globex, SourceKind::ir, "https://globex.example/investors.xml", "Investors");
+    }
+    const QString list = directory.filePath("companies.opml");
+
+    const PelmorRun exported = run({"--export-opml", list}, first);
+    const PelmorRun imported = run({"--import-opml", list}, second);
+    const PelmorRun again = run({"--import-opml", list}, second);
+
+    EXPECT_EQ(exported.exitCode, 0);
+    EXPECT_EQ(exported.out, "");
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, "added 2 companies and 4 feeds\n");
+    EXPECT_EQ(contents(second), contents(first));
+    EXPECT_EQ(again.out, "added 0 companies and 0 feeds\n");
+    EXPECT_EQ(contents(second), contents(first));
+}
+
+TEST_F(OpmlCommands, ExportWithoutAFileWritesTheListOnStandardOutput)
+{
+    {
+        Store store(first);
+        store.addSource(*store.addCompany("Acme", "acme.example", 0, {}, 60, "high").id, SourceKind::blog,
+                        "https://acme.example/blog.xml", "Blog");
+    }
+    const PelmorRun exported = run({"--export-opml"}, first);
+
+    EXPECT_EQ(exported.exitCode, 0);
+    const OpmlReader::Reading reading = OpmlReader::read(exported.out.toUtf8());
+    EXPECT_TRUE(reading.error.isEmpty()) << reading.error.toStdString();
+    ASSERT_EQ(reading.groups.size(), 1);
+    EXPECT_EQ(reading.groups[0].siteUrl, "https://acme.example/");
+    EXPECT_EQ(reading.groups[0].feeds[0].kind, "blog");
+}
+
+TEST_F(OpmlCommands, AnotherReadersListFillsCompaniesWithoutDuplicates)
+{
+    {
+        Store store(second);
+        store.addSource(*store.addCompany("Acme", "acme.example", 0, {}, 60, "high").id, SourceKind::press,
+                        "https://acme.example/press.rss", "Press");
+    }
+    const QString list = write("reader.opml", R"(<opml version="1.1"><body>
+  <outline text="News"><outline text="Acme Corporation" htmlUrl="https://www.acme.example/">
+    <outline type="rss" text="Press" xmlUrl="https://acme.example/press.rss"/>
+    <outline type="rss" text="Blog" xmlUrl="https://acme.example/blog.rss"/>
+  </outline></outline>
+  <outline type="rss" text="Initech" xmlUrl="https://feeds.example/initech" htmlUrl="https://initech.example/"/>
+  <outline type="rss" text="Not a web feed" xmlUrl="file:///etc/passwd"/>
+</body></opml>)");
+
+    const PelmorRun imported = run({"--import-opml", list}, second);
+
+    // Acme keeps its name and gains the blog; Initech is new, keyed by its
+    // site's host, with the news search adding a company gives.
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, "added 1 company and 3 feeds\n");
+    EXPECT_EQ(contents(second), QStringList({
+                                    "Acme [acme.example] press https://acme.example/blog.rss \"Blog\" on",
+                                    "Acme [acme.example] press https://acme.example/press.rss \"Press\" on",
+                                    "initech.example [initech.example] google_news "
+                                    "https://news.google.com/rss/search?q=initech.example&hl=en-US&gl=US&ceid=US:en "
+                                    "\"Google News\" on",
+                                    "initech.example [initech.example] press https://feeds.example/initech \"Initech\" on",
+                                }));
+}
+
+TEST_F(OpmlCommands, ABadFileStoresNothingAndFails)
+{
+    {
+        Store store(second);
+        store.addCompany("Acme", "acme.example", 0, {}, 60, "high");
+    }
+    const QStringList before = contents(second);
+    const struct {
+        const char *what;
+        QString file;
+        const char *reason;
+    } cases[] = {
+        {"missing", directory.filePath("missing.opml"), "could not import: "},
+        {"not XML", write("text.opml", "hello"), "could not import: not well-formed XML"},
+        {"a feed, not a list", write("feed.opml", "<rss><channel/></rss>"), "could not import: not an OPML file"},
+        {"no feeds", write("empty.opml", "<opml><body><outline text=\"Folder\"/></body></opml>"),
+         "could not import: the file holds no feed"},
+        {"too large",
+         write("large.opml", "<opml><body><outline xmlUrl=\"https://a.example/\"/>" + QByteArray(16 << 20, ' ')
+                                 + "</body></opml>"),
+         "could not import: the file is larger than 16 MiB"},
+    };
+    for (const auto &each : cases) {
+        const PelmorRun imported = run({"--import-opml", each.file}, second);
+        EXPECT_EQ(imported.exitCode, 1) << each.what;
+        EXPECT_TRUE(imported.err.startsWith(QLatin1String(each.reason))) << each.what << ": " << imported.err.toStdString();
+        EXPECT_EQ(imported.err.count(u'\n'), 1) << each.what;
+        EXPECT_EQ(imported.out, "") << each.what;
+    }
+    EXPECT_EQ(contents(second), before);
+}
