@@ -188,6 +188,12 @@ QString AppModel::aliasesFor(const Company &company)
     return row ? row->aliases : QString();
 }
 
+QString AppModel::notifyLevelFor(const Company &company)
+{
+    const std::optional<CompanyRecord> row = record(company);
+    return row ? row->notifyLevel : QString();
+}
+
 QList<CompanyLink> AppModel::linksFor(const Company &company)
 {
     return orEmpty([&] { return m_store.links(company.id); });

@@ -11,6 +11,7 @@
 #include "SourceCategory.h"
 #include "SourceKind.h"
 #include "SourceRecord.h"
+#include "StoryNotice.h"
 #include "TimeWindow.h"
 #include "TopSlot.h"
 
@@ -134,6 +135,9 @@ public:
     // its stored links as they are and as link cards show them, and its
     // stored items. A failed read gives nothing, and 0 items.
     Q_INVOKABLE QString aliasesFor(const Company &company);
+    // The company's notify level as stored; the edit form keeps a text it
+    // does not know as it is.
+    Q_INVOKABLE QString notifyLevelFor(const Company &company);
     Q_INVOKABLE QList<CompanyLink> linksFor(const Company &company);
     Q_INVOKABLE QList<CompanyLink> linkCardsFor(const Company &company);
     Q_INVOKABLE int itemCount(const Company &company);
@@ -189,6 +193,7 @@ public:
     std::optional<CompanyRecord> record(const Company &company);
     // Deletes the company's logo file, then the company with everything under it.
     Q_INVOKABLE void removeCompany(const Company &company);
+    Q_INVOKABLE void setNotifyLevel(const Company &company, const QString &level);
     Q_INVOKABLE void addFeed(qint64 companyId, SourceKinds::SourceKind kind, const QString &url, const QString &title);
     Q_INVOKABLE void updateFeed(qint64 id, qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
                                 const QString &title);
@@ -230,6 +235,8 @@ Q_SIGNALS:
     void hoverRevealChanged();
     void learnSourcesChanged();
     void thinCoverageNoteChanged();
+    // After a scan: the stories worth a desktop notification.
+    void storiesArrived(const QList<StoryNotice> &notices);
 
 private:
     struct Snapshot;
@@ -257,6 +264,8 @@ private:
 
     void setPopulating(qint64 companyId, const std::optional<QString> &status);
     void countScan(int step);
+    // What the notices of a scan about to start compare against.
+    StoryNotices::Scan noticeBaseline();
     void fileDiscoveredPublishers();
     QCoro::Task<> populate(CompanyDraft draft, QString domain, QColor tint);
     // Starts a scan of one company without waiting for it.

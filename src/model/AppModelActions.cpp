@@ -203,3 +203,8 @@ void AppModel::setDisplayed(bool shown, const QList<Publisher> &publishers)
     Q_EMIT hiddenPublishersChanged();
     reload();
 }
+
+void AppModel::setNotifyLevel(const Company &company, const QString &level)
+{
+    ignoringErrors([&] { m_store.setNotifyLevel(level, company.id); });
+}

@@ -42,6 +42,7 @@ QCoro::Task<> AppModel::scan(std::optional<qint64> companyId)
     // The model may be gone by the time the scanner is done.
     const QPointer<AppModel> self(this);
     countScan(+1);
+    StoryNotices::Scan before = noticeBaseline();
     QCoro::Task<ScanReport> scanning = companyId ? m_scanner.scan(*companyId) : m_scanner.scanAll();
     co_await scanning;
     if (!self)
@@ -55,6 +56,22 @@ QCoro::Task<> AppModel::scan(std::optional<qint64> companyId)
     pruneWithoutReload();
     reload();
     countScan(-1);
+
+    for (const CompanyRecord &company : orEmpty([&] { return m_store.companies(); }))
+        before.levels.insert(*company.id, company.notifyLevel);
+    const QList<StoryNotice> notices = StoryNotices::after(m_companies, before);
+    if (!notices.isEmpty())
+        Q_EMIT storiesArrived(notices);
+}
+
+StoryNotices::Scan AppModel::noticeBaseline()
+{
+    StoryNotices::Scan baseline{.lastItemIdBefore = orEmpty([&] { return m_store.lastItemId(); })};
+    for (const SourceRecord &feed : m_feeds) {
+        if (feed.lastFetchAt)
+            baseline.readBefore.insert(feed.companyId);
+    }
+    return baseline;
 }
 
 void AppModel::countScan(int step)

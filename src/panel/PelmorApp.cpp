@@ -1,6 +1,7 @@
 #include "PelmorApp.h"
 
 #include "AppModel.h"
+#include "DesktopNotifier.h"
 #include "PanelTypes.h"
 #include "Scanner.h"
 #include "Snapshot.h"
@@ -27,6 +28,15 @@ int run(int argc, char **argv)
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
+
+    // Stories worth telling reach the desktop while the panel runs; the
+    // command line never notifies.
+    DesktopNotifier notifier(model);
+    QObject::connect(&notifier, &DesktopNotifier::panelRequested, window, [window] {
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
 
     const QString snapshot = qEnvironmentVariable("PELMOR_DEBUG_SNAPSHOT");
     if (!snapshot.isEmpty())

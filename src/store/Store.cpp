@@ -180,6 +180,13 @@ void Store::setLogoPath(const QString &path, qint64 companyId)
     });
 }
 
+void Store::setNotifyLevel(const QString &level, qint64 companyId)
+{
+    write([&](Database &database) {
+        database.prepare("UPDATE company SET notifyLevel = ? WHERE id = ?").with(level, companyId).run();
+    });
+}
+
 void Store::removeCompany(qint64 id, const QString &domain)
 {
     write([&](Database &database) {
@@ -372,6 +379,14 @@ qint64 Store::hiddenItemCount()
 {
     return read([](Database &database) {
         Statement row = database.prepare("SELECT COUNT(*) FROM item WHERE isHidden = 1");
+        return row.step() ? row.int64(0) : 0;
+    });
+}
+
+qint64 Store::lastItemId()
+{
+    return read([](Database &database) {
+        Statement row = database.prepare("SELECT COALESCE(MAX(id), 0) FROM item");
         return row.step() ? row.int64(0) : 0;
     });
 }

@@ -54,6 +54,8 @@ public:
                              int cadenceMinutes, const QString &notifyLevel);
     void updateCompany(qint64 id, const QString &name, int tint, const QString &aliases);
     void setLogoPath(const QString &path, qint64 companyId);
+    // "high", "notable", "routine" or "none": the gravest grade worth a notification.
+    void setNotifyLevel(const QString &level, qint64 companyId);
     // Deletes the company with its feeds, items, links and its own catalog row.
     void removeCompany(qint64 id, const QString &domain);
 
@@ -83,6 +85,8 @@ public:
     void setHidden(bool hidden, const QList<qint64> &itemIds);
     void unhideAllItems();
     qint64 hiddenItemCount();
+    // The highest id of a stored item; 0 when there is none.
+    qint64 lastItemId();
     // Deletes the items published more than `olderThanDays` days ago.
     void prune(qint64 olderThanDays);
     void deleteAllItems();

@@ -191,3 +191,14 @@ TEST_F(AppModelActions, CustomOutletsAreNormalisedAndSwitchedOn)
 }
 
 }
+
+TEST_F(AppModelActions, TheNotifyLevelIsKeptAsGiven)
+{
+    addCompany("Acme", "acme.example");
+    EXPECT_EQ(model().notifyLevelFor(*company("Acme")), "high");
+
+    for (const QString &level : QStringList{"notable", "none", "something newer"}) {
+        model().setNotifyLevel(*company("Acme"), level);
+        EXPECT_EQ(model().notifyLevelFor(*company("Acme")), level);
+    }
+}

@@ -123,3 +123,32 @@ TEST_F(AppModelScan, ASecondFullScanDuringTheFirstReloadsEarly)
 }
 
 }
+
+TEST_F(AppModelScan, AScanTellsOfTheGraveStoriesItBrought)
+{
+    const qint64 acme = addCompany("Acme", "acme.example");
+    const qint64 feed = addFeed(acme, "https://acme.example/feed.xml");
+    server.route("acme.example", "/feed.xml",
+                 TestHttpReply::text(rss({{"Acme recalls every widget", t.now.addSecs(-600)},
+                                          {"Acme opens a plant", t.now.addSecs(-900)}}),
+                                     "application/rss+xml"));
+    QSignalSpy told(&model(), &AppModel::storiesArrived);
+
+    // The first scan of a database is quiet; so is a company's first.
+    QCoro::waitFor(model().scan());
+    EXPECT_EQ(told.count(), 0);
+
+    // Read before, with an item stored: now a grave story is told.
+    addItem(acme, "Acme of yesterday", "reuters.com", 60 * 20);
+    t.store->recordFetch(feed, std::nullopt, std::nullopt, std::nullopt);
+    server.route("acme.example", "/feed.xml",
+                 TestHttpReply::text(rss({{"Acme recalls every gadget", t.now.addSecs(-300)}}), "application/rss+xml"));
+    model().reload();
+    QCoro::waitFor(model().scan());
+
+    ASSERT_EQ(told.count(), 1);
+    const auto notices = told.first().first().value<QList<StoryNotice>>();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.first().summary, "Acme");
+    EXPECT_EQ(notices.first().body, "Acme recalls every gadget — 1 outlet");
+}
