@@ -1,5 +1,7 @@
 #include "DomainName.h"
 
+#include <algorithm>
+
 namespace Discovery {
 
 QString normalize(const QString &text)
@@ -28,10 +30,11 @@ QString prettyName(const QString &domain)
     return label.first(first).toUpper() + label.sliced(first);
 }
 
-bool isValidDomain(const QString &text)
+bool isValidDomain(const QString &domain)
 {
-    const QString domain = normalize(text);
-    return domain.contains(u'.') && !domain.contains(u' ') && domain.size() >= 4 && !domain.startsWith(u'.')
+    // Every white space character of Unicode lies in the basic plane.
+    const bool spaced = std::ranges::any_of(domain, [](QChar character) { return character.isSpace(); });
+    return domain.contains(u'.') && !spaced && domain.size() >= 4 && !domain.startsWith(u'.')
         && !domain.endsWith(u'.');
 }
 

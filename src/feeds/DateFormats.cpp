@@ -29,6 +29,9 @@ constexpr std::array<const char16_t *, 8> patterns{
 // has 35 characters; longer text would only cost the formatters time.
 constexpr qsizetype longestText = 64;
 
+// Nanoseconds: the finest fraction of a second a feed writes.
+constexpr qsizetype longestDigitRun = 9;
+
 // 0000-01-01T00:00:00.000Z and 9999-12-31T23:59:59.999Z.
 constexpr UDate earliest = -62167219200000.0;
 constexpr UDate latest = 253402300799999.0;
@@ -61,6 +64,39 @@ const Formatters &formatters()
     return shared;
 }
 
+// The text as the patterns may safely read it, or nothing. ICU reads a
+// fraction of a second into a 32-bit integer and scales it by ten for every
+// digit past the third, counting decimal digits of any script: from ten
+// digits on the milliseconds come out wrong, and from 32 on it divides by
+// zero and the process dies. A fraction is therefore cut to nine digits,
+// which leaves ICU's reading of it as it is (the milliseconds are its first
+// three digits). Any other run of more than nine digits, such as a fraction
+// behind a sign or a space that ICU skips, is no date at all.
+std::optional<QString> withShortFractions(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype run = 0;
+    bool fraction = false;
+    for (qsizetype at = 0; at < text.size();) {
+        const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const qsizetype width = pair ? 2 : 1;
+        const char32_t character = pair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        if (QChar::isDigit(character)) {
+            if (run == 0)
+                fraction = at > 0 && text[at - 1] == u'.';
+            if (++run > longestDigitRun && !fraction)
+                return {};
+        } else {
+            run = 0;
+        }
+        if (run <= longestDigitRun)
+            result.append(text.sliced(at, width));
+        at += width;
+    }
+    return result;
+}
+
 // The instant of a calendar a pattern has just filled in, its fields not yet
 // resolved. "yyyy" takes "24" as the year 24, so a year written with fewer
 // than three digits is widened first, by the year as written (in the text's
@@ -83,19 +119,9 @@ std::optional<QDateTime> instant(icu::Calendar &calendar)
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(time), Qt::UTC);
 }
 
-} // namespace
-
-std::optional<QDateTime> parse(QStringView text)
+// The patterns' reading of a text that holds no long digit run.
+std::optional<QDateTime> readWithPatterns(QStringView text)
 {
-    text = text.trimmed();
-    if (std::optional<QDateTime> common = DateShortcut::parse(text))
-        return common;
-    return parseWithPatterns(text);
-}
-
-std::optional<QDateTime> parseWithPatterns(QStringView text)
-{
-    text = text.trimmed();
     const Formatters &all = formatters();
     if (text.isEmpty() || text.size() > longestText || all.empty())
         return {};
@@ -112,6 +138,26 @@ std::optional<QDateTime> parseWithPatterns(QStringView text)
             return instant(*calendar);
     }
     return {};
+}
+
+} // namespace
+
+std::optional<QDateTime> parse(QStringView text)
+{
+    const std::optional<QString> readable = withShortFractions(text.trimmed());
+    if (!readable)
+        return {};
+    if (std::optional<QDateTime> common = DateShortcut::parse(*readable))
+        return common;
+    return readWithPatterns(*readable);
+}
+
+std::optional<QDateTime> parseWithPatterns(QStringView text)
+{
+    const std::optional<QString> readable = withShortFractions(text.trimmed());
+    if (!readable)
+        return {};
+    return readWithPatterns(*readable);
 }
 
 }

@@ -17,7 +17,9 @@
 // in form (a one-digit day, a wrong weekday, a space for the "T") but
 // strictly in range: "2024-02-30" is no date rather than the 1st of March.
 // A year below 100 is widened as RFC 822 does: 0-49 to 2000-2049, 50-99 to
-// 1950-1999. Dates outside the years 0-9999 are nothing.
+// 1950-1999. Dates outside the years 0-9999 are nothing. A fraction of a
+// second is read by its first nine digits however many follow; any other
+// run of more than nine digits is no date.
 //
 // Safe to call from several threads.
 namespace DateFormats {

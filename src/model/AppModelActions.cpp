@@ -35,7 +35,7 @@ CompanyDraft AppModel::companyDraft(const QString &domain, const QString &name, 
 void AppModel::addCompany(const CompanyDraft &draft)
 {
     const QString domain = Discovery::normalize(draft.domain);
-    if (domain.isEmpty())
+    if (!Discovery::isValidDomain(domain))
         return;
     populate(draft, domain, TileColours::forNew(m_companies.size()));
 }

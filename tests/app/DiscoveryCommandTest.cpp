@@ -120,8 +120,13 @@ TEST_F(DiscoveryCommands, AddingATrackedDomainAgainMergesIntoIt)
 TEST_F(DiscoveryCommands, AddNeedsAFullDomain)
 {
     EXPECT_EQ(run({"--add"}).out, "usage: pelmor --add <domain> [name]\n");
-    for (const QString &typed : {QString("acme"), QString("https://a.c/"), QString("acme .example")})
-        EXPECT_EQ(run({"--add", typed}).out, "could not add: a full domain such as example.com is needed\n");
+    // A space that normalising leaves behind, of any kind, would be stored
+    // in the domain and make the company impossible to name again.
+    for (const QString &typed : {QString("acme"), QString("https://a.c/"), QString("acme .example"),
+                                 QString("http:// acme.example"), QString("https://\u00A0acme.example"),
+                                 QString("acme\t.example")})
+        EXPECT_EQ(run({"--add", typed}).out, "could not add: a full domain such as example.com is needed\n")
+            << typed.toStdString();
     EXPECT_TRUE(Store(path).companies().isEmpty());
     EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -41,3 +41,45 @@ TEST(ScanCommand, FetchesEveryEnabledFeedOnce)
     const PelmorRun list = runPelmor({"--list"}, environment);
     EXPECT_TRUE(list.out.contains("https://blog.acme.com/gone  ! HTTP 410")) << list.out.toStdString();
 }
+
+// A fraction of a second of 32 digits or more once killed every scan inside
+// ICU; whatever a feed writes in a date, the scan goes on and stores the
+// items at the instants their first nine fraction digits give.
+TEST(ScanCommand, SurvivesDatesWithEndlessFractions)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath("pelmor.sqlite");
+    qint64 acme = 0;
+    {
+        Store store(path);
+        acme = *store.addCompany("Acme", "acme.com", 0, {}, 60, "high").id;
+        store.addSource(acme, SourceKind::press, "https://acme.com/feed.xml", {});
+        store.addSource(acme, SourceKind::blog, "https://acme.com/feed.json", {});
+    }
+    TestHttpServer server;
+    server.route("acme.com", "/feed.xml",
+                 TestHttpReply::text("<rss><channel><item><title>Acme ships</title><link>https://acme.com/a</link>"
+                                     "<pubDate>2024-03-05T14:30:00.00000000000000000000000000000000000Z</pubDate>"
+                                     "</item><item><title>Acme from afar</title><link>https://acme.com/c</link>"
+                                     "<pubDate>2999-01-01T00:00:00.000000000000000000000000000000000000Z</pubDate>"
+                                     "</item></channel></rss>"));
+    server.route("acme.com", "/feed.json",
+                 TestHttpReply::text(R"({"items": [{"url": "https://acme.com/b", "title": "Acme hires",
+                     "date_published": "2002-09-04T13:54:20.66666666666666666666666666666666666666666-05:00"}]})"));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PELMOR_DB", path);
+    environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
+    const PelmorRun result = runPelmor({"--scan"}, environment);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, "checked 2 sources, 0 failed, 2 new items\n");
+
+    QList<std::pair<QString, QDateTime>> stored;
+    for (const ItemRecord &item : Store(path).items(acme, 10))
+        stored.append({item.url, item.publishedAt});
+    const QList<std::pair<QString, QDateTime>> expected{
+        {"https://acme.com/a", QDateTime(QDate(2024, 3, 5), QTime(14, 30), Qt::UTC)},
+        {"https://acme.com/b", QDateTime(QDate(2002, 9, 4), QTime(18, 54, 20, 666), Qt::UTC)},
+    };
+    EXPECT_EQ(stored, expected);
+}

@@ -22,14 +22,32 @@ TEST(Naming, NormalizeReducesTypedTextToAHost)
         EXPECT_EQ(Discovery::normalize(typed), host) << typed.toStdString();
 }
 
+// Judged as stored: the typed text normalised once.
 TEST(Naming, ValidDomains)
 {
     const std::pair<QString, bool> cases[] = {
-        {"a.co", true}, {"https://www.acme.com/", true}, {"a.c", false},   {".acme.com", false},
-        {"acme.", false}, {"ac me.com", false},         {"acme", false}, {"", false},
+        {"a.co", true},
+        {"https://www.acme.com/", true},
+        {" \u2003acme.example\n", true},
+        {"a.c", false},
+        {".acme.com", false},
+        {"acme.", false},
+        {"ac me.com", false},
+        {"acme", false},
+        {"", false},
+        // White space that the scheme or "www." hid from trimming, or that
+        // lies inside: the stored domain would carry it.
+        {"http:// acme.example", false},
+        {"https://\u00A0acme.example", false},
+        {"www.\tacme.example", false},
+        {"acme\t.example", false},
+        {"acme.\nexample", false},
+        {"acme\u2028.example", false},
+        {"acme\u3000.example", false},
+        {"acme.example\u0085.com", false},
     };
     for (const auto &[typed, valid] : cases)
-        EXPECT_EQ(Discovery::isValidDomain(typed), valid) << typed.toStdString();
+        EXPECT_EQ(Discovery::isValidDomain(Discovery::normalize(typed)), valid) << typed.toStdString();
 }
 
 TEST(Naming, PrettyNameCapitalisesTheFirstLabel)

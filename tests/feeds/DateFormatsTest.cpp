@@ -103,6 +103,36 @@ TEST(DateFormats, RejectsWhatNoPatternReads)
     });
 }
 
+// ICU divides by zero on a fraction of 32 digits or more and misreads one of
+// ten or more; a fraction is read by its first nine digits, in any script.
+TEST(DateFormats, ReadsLongFractionsByTheirFirstNineDigits)
+{
+    expectDates({
+        {u"2024-03-05T14:30:00.00000000000000000000000000000000000Z", halfPastTwo},
+        {u"2002-09-04T13:54:20.66666666666666666666666666666666666666666-05:00", utc(2002, 9, 4, 18, 54, 20, 666)},
+        {u"1-1-1T1:1:1.00000000000000000000000000000000000", std::nullopt},
+        {u"2024-03-05T14:30:00.82170501056417646+00:00", utc(2024, 3, 5, 14, 30, 0, 821)},
+        {u"2024-03-05T14:30:00.9999999999Z", utc(2024, 3, 5, 14, 30, 0, 999)},
+        {u"2024-03-05T14:30:00.999999999Z", utc(2024, 3, 5, 14, 30, 0, 999)},
+        {u"2024-03-05T14:30:00.1234567890123456789012345678901234567890123456789012345678901234567890Z",
+         utc(2024, 3, 5, 14, 30, 0, 123)},
+        {u"2024-03-05T14:30:00.\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669\u0660\u0661\u0662\u0663\u0664"
+         u"\u0665\u0666\u0667\u0668\u0669\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669\u0660\u0661\u0662Z",
+         utc(2024, 3, 5, 14, 30, 0, 123)},
+        {u"2024-03-05T14:30:00.\U0001D7CE\U0001D7CF\U0001D7D0\U0001D7D1\U0001D7D2\U0001D7D3\U0001D7D4\U0001D7D5\U0001D7D6"
+         u"\U0001D7D7\U0001D7CE\U0001D7CF\U0001D7D0\U0001D7D1\U0001D7D2\U0001D7D3\U0001D7D4\U0001D7D5\U0001D7D6\U0001D7D7"
+         u"\U0001D7CE\U0001D7CF\U0001D7D0\U0001D7D1\U0001D7D2\U0001D7D3\U0001D7D4\U0001D7D5\U0001D7D6\U0001D7D7"
+         u"\U0001D7CE\U0001D7CF\U0001D7D0Z",
+         utc(2024, 3, 5, 14, 30, 0, 12)},
+        // ICU skips a sign or a space before a fraction's digits; such a
+        // run is no fraction, and too long to be any other field.
+        {u"2024-03-05T14:30:00.-000000000000000000000000000000000000Z", std::nullopt},
+        {u"2024-03-05T14:30:00. 000000000000000000000000000000000000Z", std::nullopt},
+        {u"2024-03-05T14:30:00.\u200E000000000000000000000000000000000000Z", std::nullopt},
+        {u"00000000002024-03-05", std::nullopt},
+    });
+}
+
 TEST(DateFormats, ShortcutAcceptsTheCommonShapes)
 {
     for (const char16_t *text : {u"Tue, 05 Mar 2024 14:30:00 +0000", u"Tue, 5 Mar 2024 14:30:00 GMT",
@@ -112,8 +142,9 @@ TEST(DateFormats, ShortcutAcceptsTheCommonShapes)
         EXPECT_TRUE(DateShortcut::parse(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
 }
 
-// The shortcut must give the patterns' answer on every text it accepts. The
-// texts are drawn near and across the edges of every field.
+// The shortcut must give the patterns' answer on every text it accepts, and
+// the two ways of reading must agree on every text. The texts are drawn near
+// and across the edges of every field, with fractions of up to 40 digits.
 TEST(DateFormats, ShortcutAgreesWithThePatterns)
 {
     std::mt19937 random(20240305);
@@ -154,8 +185,11 @@ TEST(DateFormats, ShortcutAgreesWithThePatterns)
                 break;
             default: {
                 text += u'T' + clock(true);
-                if (pick(0, 1))
-                    text += u'.' + QString::number(pick(0, 999999999)).left(pick(1, 10));
+                if (pick(0, 1)) {
+                    text += u'.';
+                    for (int digit = pick(1, 40); digit > 0; --digit)
+                        text += QChar(u'0' + pick(0, 9));
+                }
                 const int zone = pick(0, 3);
                 text += zone == 0 ? u""_s : zone == 1 ? u"Z"_s : offset(zone == 2 ? u":" : u"");
             }
@@ -165,6 +199,7 @@ TEST(DateFormats, ShortcutAgreesWithThePatterns)
             ++accepted;
             ASSERT_EQ(quick, DateFormats::parseWithPatterns(text)) << text.toStdString();
         }
+        ASSERT_EQ(DateFormats::parse(text), DateFormats::parseWithPatterns(text)) << text.toStdString();
     }
     // Enough of the draws are valid for the comparison to mean something.
     EXPECT_GT(accepted, count / 4);

@@ -106,10 +106,11 @@ TEST_F(AppModelActions, TheSeventhCompanyTakesTheFirstColourAgain)
     EXPECT_EQ(company("Seventh")->tint, QColor(31, 122, 107));
 }
 
-TEST_F(AppModelActions, ADomainOfSpacesDoesNothing)
+TEST_F(AppModelActions, AnInvalidDomainDoesNothing)
 {
     QSignalSpy populating(&model(), &AppModel::populatingChanged);
     model().addCompany({.domain = "   "});
+    model().addCompany({.domain = "http:// acme.example"});
     EXPECT_TRUE(t.store->companies().isEmpty());
     EXPECT_EQ(populating.count(), 0);
 }
