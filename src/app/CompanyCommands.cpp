@@ -113,7 +113,13 @@ void remove(const QStringList &arguments)
         Console::printLine(QStringLiteral("no company for ") + domain);
         return;
     }
-    ignoringErrors([&] { Store::shared().removeCompany(*company->id, company->domain); });
+    try {
+        Store::shared().removeCompany(*company->id, company->domain);
+    } catch (const DatabaseError &error) {
+        // The logo stays with the company it belongs to.
+        Console::printLine(QStringLiteral("could not remove: ") + QString::fromUtf8(error.what()));
+        return;
+    }
     Logos::remove(company->logoPath);
     Console::printLine(QStringLiteral("removed ") + company->name);
 }

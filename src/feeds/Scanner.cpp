@@ -4,6 +4,7 @@
 #include "Grading.h"
 #include "Links.h"
 #include "Outlets.h"
+#include "ScannerLog.h"
 #include "Store.h"
 #include "UserAgent.h"
 #include "Words.h"
@@ -77,7 +78,8 @@ QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId)
     QList<SourceRecord> feeds;
     try {
         feeds = m_store.sources(companyId);
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &error) {
+        qCWarning(lcScanner, "could not read the feeds to scan: %s", error.what());
     }
     feeds.removeIf([](const SourceRecord &feed) { return !feed.enabled; });
 
@@ -176,9 +178,11 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
 void Scanner::recordFetch(const SourceRecord &source, const std::optional<QString> &etag,
                           const std::optional<QString> &lastModified, const std::optional<QString> &error)
 {
+    qCDebug(lcScanner).noquote() << source.url << (error ? *error : QStringLiteral("fetched"));
     try {
         m_store.recordFetch(*source.id, etag, lastModified, error);
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &failure) {
+        qCWarning(lcScanner).noquote() << "could not record the fetch of" << source.url << ":" << failure.what();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Scanner.h"
 #include "Store.h"
 #include "StoreFailures.h"
+#include "StoreLog.h"
 
 #include <algorithm>
 
@@ -212,7 +213,8 @@ void AppModel::reload()
 {
     try {
         publish(read());
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &error) {
+        qCWarning(lcStore, "could not read the database, showing an empty panel: %s", error.what());
         publishEmpty();
     }
 }

@@ -5,9 +5,10 @@
 
 #include "DiscoveryRun.h"
 #include "DomainName.h"
-#include "StoreFailures.h"
 #include "Logos.h"
 #include "Store.h"
+#include "StoreFailures.h"
+#include "StoreLog.h"
 #include "TileColours.h"
 
 #include <QPointer>
@@ -51,7 +52,8 @@ QCoro::Task<> AppModel::populate(CompanyDraft draft, QString domain, QColor tint
     try {
         company = m_store.addCompany(guessedName, domain, TileColours::stored(tint), draft.aliases, 60,
                                      QStringLiteral("high"));
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &error) {
+        qCWarning(lcStore, "could not add %s: %s", qUtf8Printable(domain), error.what());
         co_return;
     }
     const qint64 id = *company.id;
@@ -168,8 +170,13 @@ void AppModel::retryAll()
 
 void AppModel::removeCompany(const Company &company)
 {
-    Logos::remove(company.logoPath);
-    ignoringErrors([&] { m_store.removeCompany(company.id, company.domain); });
+    // The logo goes only with the company.
+    try {
+        m_store.removeCompany(company.id, company.domain);
+        Logos::remove(company.logoPath);
+    } catch (const DatabaseError &error) {
+        qCWarning(lcStore, "could not remove %s: %s", qUtf8Printable(company.domain), error.what());
+    }
     reload();
 }
 

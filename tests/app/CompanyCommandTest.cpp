@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 namespace {
 
 class CompanyCommands : public testing::Test
@@ -45,4 +47,32 @@ TEST_F(CompanyCommands, RemoveFindsTheCompanyByAnyFormOfItsDomain)
     EXPECT_EQ(Store(path).companies().size(), 1);
     EXPECT_EQ(run({"--remove", "HTTP://Acme.com"}).out, "no company for acme.com\n");
     EXPECT_EQ(run({"--remove"}).out, "usage: pelmor --remove <domain>\n");
+}
+
+// A removal the database refuses is reported as such, and the logo stays.
+TEST_F(CompanyCommands, RemoveThatFailsKeepsTheCompanyAndItsLogo)
+{
+    QString logo;
+    {
+        Store store(path);
+        const CompanyRecord acme = store.addCompany("Acme", "acme.com", 0, {}, 60, "high");
+        QFile file(Logos::directory() + "/acme.com.png");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        logo = file.fileName();
+        store.setLogoPath("acme.com.png", *acme.id);
+    }
+    sqlite3 *connection = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection,
+                           "CREATE TRIGGER keep BEFORE DELETE ON company BEGIN SELECT RAISE(ABORT, 'kept'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+
+    const PelmorRun result = run({"--remove", "acme.com"});
+
+    EXPECT_EQ(result.out, "could not remove: kept\n");
+    EXPECT_TRUE(QFile::exists(logo));
+    EXPECT_EQ(Store(path).companies().size(), 1);
 }

@@ -38,6 +38,8 @@ TEST(ScanCommand, FetchesEveryEnabledFeedOnce)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "checked 2 sources, 1 failed, 2 new items\n");
     EXPECT_EQ(server.requests().size(), 2);
+    // The routing is never active unnoticed.
+    EXPECT_EQ(result.err.count("PELMOR_DEBUG_CONNECT_TO is set"), 1) << result.err.toStdString();
 
     const PelmorRun list = runPelmor({"--list"}, environment);
     EXPECT_TRUE(list.out.contains("https://blog.acme.com/gone  ! HTTP 410")) << list.out.toStdString();
