@@ -252,7 +252,7 @@ AppModel::Snapshot AppModel::read() const
         const qint64 id = *company.id;
         QSet<QString> collected;
         QHash<QString, int> counts;
-        QList<ItemRecord> items = m_store.items(id, 5000);
+        QList<ItemRecord> items = m_store.items(id, Store::itemReadLimit);
         QList<ItemRecord> shown;
         shown.reserve(items.size());
         for (ItemRecord &item : items) {

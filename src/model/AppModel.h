@@ -187,7 +187,7 @@ public:
     void apply(const QList<LinkDraft> &drafts, qint64 companyId);
     QCoro::Task<bool> adoptLogo(QString address, qint64 companyId, QString domain);
     std::optional<CompanyRecord> record(const Company &company);
-    // Deletes the company's logo file, then the company with everything under it.
+    // Deletes the company with everything under it, then its logo file.
     Q_INVOKABLE void removeCompany(const Company &company);
     Q_INVOKABLE void addFeed(qint64 companyId, SourceKinds::SourceKind kind, const QString &url, const QString &title);
     Q_INVOKABLE void updateFeed(qint64 id, qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
@@ -258,7 +258,7 @@ private:
     void setPopulating(qint64 companyId, const std::optional<QString> &status);
     void countScan(int step);
     void fileDiscoveredPublishers();
-    QCoro::Task<> populate(CompanyDraft draft, QString domain, QColor tint);
+    QCoro::Task<> populate(CompanyDraft draft, QString domain);
     // Starts a scan of one company without waiting for it.
     void rescan(qint64 companyId);
 

@@ -1,6 +1,7 @@
 #include "HttpClient.h"
 
 #include "ConnectTo.h"
+#include "WebAddress.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkCookie>
@@ -15,11 +16,6 @@ namespace {
 struct DeleteLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
-
-bool isHttp(const QUrl &url)
-{
-    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
-}
 
 bool isRedirect(int status)
 {
@@ -109,7 +105,7 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
     QUrl url = request.url;
     QByteArray method = request.method;
     for (int redirects = 0;; ++redirects) {
-        if (!isHttp(url))
+        if (!isWebAddress(url))
             co_return transportFailure(QStringLiteral("not an http or https address"));
         if (m_settings.acceptsAddress && !m_settings.acceptsAddress(url))
             co_return transportFailure(QStringLiteral("address refused"));

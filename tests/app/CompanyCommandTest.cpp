@@ -1,8 +1,7 @@
-#include "Logos.h"
 #include "PelmorProcess.h"
-#include "ScopedEnvironment.h"
 #include "Store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -24,7 +23,6 @@ protected:
 
     QTemporaryDir directory;
     QString path = directory.filePath("pelmor.sqlite");
-    ScopedEnvironment database{"PELMOR_DB", path};
 };
 
 } // namespace
@@ -36,7 +34,8 @@ TEST_F(CompanyCommands, RemoveFindsTheCompanyByAnyFormOfItsDomain)
         Store store(path);
         const CompanyRecord acme = store.addCompany("Acme", "acme.com", 0, {}, 60, "high");
         store.addCompany("Other", "other.com", 0, {}, 60, "high");
-        QFile file(Logos::directory() + "/acme.com.png");
+        QDir().mkpath(directory.filePath("logos"));
+        QFile file(directory.filePath("logos/acme.com.png"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
         logo = file.fileName();
@@ -56,7 +55,8 @@ TEST_F(CompanyCommands, RemoveThatFailsKeepsTheCompanyAndItsLogo)
     {
         Store store(path);
         const CompanyRecord acme = store.addCompany("Acme", "acme.com", 0, {}, 60, "high");
-        QFile file(Logos::directory() + "/acme.com.png");
+        QDir().mkpath(directory.filePath("logos"));
+        QFile file(directory.filePath("logos/acme.com.png"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
         logo = file.fileName();
