@@ -1,6 +1,8 @@
-// A full scan by the real program: 100 companies, each with one feed of 100
-// items on a host of its own, served from a loopback server.
+// Scans by the real program against a loopback server: a full scan of 100
+// companies, each with one feed of 100 items on a host of its own, and the
+// peak memory of a scan whose first batch is all hostile.
 
+#include "HostileBatch.h"
 #include "Store.h"
 #include "TestHttpServer.h"
 
@@ -11,7 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <vector>
 
 namespace {
 
@@ -90,5 +97,69 @@ void fullScanOfOneHundredFeeds(benchmark::State &state)
         static_cast<double>(wallMs) / static_cast<double>(state.iterations() * (feedCount / 5));
 }
 BENCHMARK(fullScanOfOneHundredFeeds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Runs pelmor --scan in the environment, its output discarded; returns its
+// peak resident memory in bytes as the kernel counted it, or -1.
+qint64 peakMemoryOfScan(const QProcessEnvironment &environment)
+{
+    QList<QByteArray> variables;
+    for (const QString &variable : environment.toStringList())
+        variables.append(variable.toLocal8Bit());
+    std::vector<char *> envp;
+    for (QByteArray &variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    char program[] = PELMOR_BINARY;
+    char scan[] = "--scan";
+    char *argv[] = {program, scan, nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+void hostileFirstBatch(benchmark::State &state)
+{
+    TestHttpServer server;
+    QTemporaryDir directory;
+    const QString prepared = directory.filePath("prepared.sqlite");
+    {
+        Store store(prepared);
+        const qint64 id = *store.addCompany("Acme", "acme.com", 0, {}, 60, "high").id;
+        for (const HostileFeed &feed : hostileBatch()) {
+            server.route(feed.host, "/feed", feed.reply);
+            store.addSource(id, SourceKind::press, feed.url(), {});
+        }
+    }
+
+    qint64 peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = directory.filePath("scan.sqlite");
+        QFile::remove(path);
+        QFile::copy(prepared, path);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PELMOR_DB", path);
+        environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
+        state.ResumeTiming();
+
+        const qint64 scanPeak = peakMemoryOfScan(environment);
+        if (scanPeak < 0)
+            state.SkipWithError("the scan failed");
+        peak = std::max(peak, scanPeak);
+    }
+    state.counters["peak_mb"] = static_cast<double>(peak) / 1e6;
+}
+BENCHMARK(hostileFirstBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }

@@ -106,7 +106,7 @@ void list()
     Store &store = Store::shared();
     for (const CompanyRecord &company : orEmpty([&] { return store.companies(); })) {
         const QList<SourceRecord> feeds = orEmpty([&] { return store.sources(company.id); });
-        const qsizetype itemCount = orEmpty([&] { return store.items(*company.id, 5000); }).size();
+        const qsizetype itemCount = orEmpty([&] { return store.items(*company.id, Store::itemReadLimit); }).size();
         Console::printLine(company.name + QStringLiteral("  [") + company.domain + QStringLiteral("]  ")
                            + QString::number(itemCount) + QStringLiteral(" items"));
         for (const SourceRecord &feed : feeds) {

@@ -2,6 +2,7 @@
 
 #include "CommandLineTools.h"
 
+#include "CompanyFiling.h"
 #include "Console.h"
 #include "DiscoveryRun.h"
 #include "DomainName.h"
@@ -9,33 +10,9 @@
 #include "Store.h"
 #include "StoreFailures.h"
 
-#include <array>
-
 namespace CommandLineTools {
 
 namespace {
-
-// Company tints, handed out in turn.
-constexpr std::array<int, 6> tints{0x1F7A6B, 0x6B4FBF, 0xC2622C, 0x3E7C3E, 0x2B5FA8, 0xA83E45};
-
-int nextTint(Store &store)
-{
-    const qsizetype count = orEmpty([&] { return store.companies(); }).size();
-    return tints[static_cast<std::size_t>(count) % tints.size()];
-}
-
-// Stores what discovery found under the company, which is added unless its
-// domain is already tracked; returns it.
-CompanyRecord storeFound(Store &store, const QString &domain, const QString &name, const Discovery::DiscoveryResult &found)
-{
-    const CompanyRecord company
-        = store.addCompany(name.isEmpty() ? found.name : name, domain, nextTint(store), {}, 60, QStringLiteral("high"));
-    for (const Discovery::FoundFeed &feed : found.feeds)
-        store.addSource(*company.id, feed.kind, feed.url, feed.title);
-    for (const Discovery::FoundLink &link : found.links)
-        store.setLink(*company.id, link.kind, {}, link.url.trimmed());
-    return company;
-}
 
 void printAdded(const CompanyRecord &company, const QString &domain, const Discovery::DiscoveryResult &found)
 {
@@ -54,13 +31,14 @@ QCoro::Task<QString> fetchLogo(CompanyRecord company)
     const Discovery::DiscoveryResult found = co_await Discovery::run(company.domain, company.name);
     if (!found.logo)
         co_return company.name + QStringLiteral(": no logo found");
-    const auto image = co_await Logos::fetch(*found.logo);
-    if (!image)
+    switch (co_await CompanyFiling::adoptLogo(Store::shared(), *company.id, company.domain, *found.logo)) {
+    case CompanyFiling::LogoOutcome::adopted:
+        break;
+    case CompanyFiling::LogoOutcome::notFound:
         co_return company.name + QStringLiteral(": no logo found");
-    const auto file = Logos::save(*image, company.domain);
-    if (!file)
+    case CompanyFiling::LogoOutcome::notAnImage:
         co_return company.name + QStringLiteral(": not an image");
-    ignoringErrors([&] { Store::shared().setLogoPath(*file, *company.id); });
+    }
     co_return company.name + QStringLiteral(": ") + *found.logo;
 }
 
@@ -82,7 +60,9 @@ void add(const QStringList &arguments)
     wait([&]() -> QCoro::Task<> { found = co_await Discovery::run(domain, name); });
 
     try {
-        const CompanyRecord company = storeFound(Store::shared(), domain, name, found);
+        // A domain already tracked keeps its row; what was found is merged in.
+        const CompanyRecord company = CompanyFiling::add(Store::shared(), name.isEmpty() ? found.name : name, domain);
+        CompanyFiling::storeFound(Store::shared(), *company.id, found);
         printAdded(company, domain, found);
     } catch (const DatabaseError &error) {
         Console::printLine(QStringLiteral("could not add: ") + QString::fromUtf8(error.what()));
@@ -113,7 +93,13 @@ void remove(const QStringList &arguments)
         Console::printLine(QStringLiteral("no company for ") + domain);
         return;
     }
-    ignoringErrors([&] { Store::shared().removeCompany(*company->id, company->domain); });
+    try {
+        Store::shared().removeCompany(*company->id, company->domain);
+    } catch (const DatabaseError &error) {
+        // The logo stays with the company it belongs to.
+        Console::printLine(QStringLiteral("could not remove: ") + QString::fromUtf8(error.what()));
+        return;
+    }
     Logos::remove(company->logoPath);
     Console::printLine(QStringLiteral("removed ") + company->name);
 }

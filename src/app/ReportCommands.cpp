@@ -6,12 +6,14 @@
 #include "Clustering.h"
 #include "Console.h"
 #include "DomainName.h"
+#include "Publisher.h"
 #include "Store.h"
 #include "StoreFailures.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <numeric>
 
 namespace CommandLineTools {
 
@@ -42,7 +44,7 @@ void items(const QStringList &arguments)
 void stories(const QStringList &arguments)
 {
     for (const CompanyRecord &company : select(arguments)) {
-        const QList<ItemRecord> items = orEmpty([&] { return Store::shared().items(*company.id, 5000); });
+        const QList<ItemRecord> items = orEmpty([&] { return Store::shared().items(*company.id, Store::itemReadLimit); });
         QList<QList<ItemRecord>> stories =
             Ranking::cluster(items, &ItemRecord::title, &ItemRecord::publishedAt, Ranking::storySpan);
         std::ranges::stable_sort(stories, std::greater{}, [](const QList<ItemRecord> &story) { return story.size(); });
@@ -76,45 +78,23 @@ void stories(const QStringList &arguments)
 
 void publishers(const QStringList &arguments)
 {
-    QHash<QString, qint64> counts;
-    qint64 total = 0;
-    for (const CompanyRecord &company : select(arguments)) {
-        for (const ItemRecord &item : orEmpty([&] { return Store::shared().items(*company.id, 5000); })) {
-            if (!item.publisher.isEmpty()) {
-                ++counts[item.publisher];
-                ++total;
-            }
-        }
-    }
+    QHash<QString, int> counts;
+    for (const CompanyRecord &company : select(arguments))
+        Publisher::tally(orEmpty([&] { return Store::shared().items(*company.id, Store::itemReadLimit); }), counts);
+    const qint64 total = std::accumulate(counts.cbegin(), counts.cend(), qint64(0));
 
-    QStringList ownedDomains;
+    // Ranked as the source bar ranks them, here without names or hidden outlets.
+    Publisher::Context context;
     for (const CompanyRecord &company : orEmpty([] { return Store::shared().companies(); }))
-        ownedDomains.append(company.domain);
-    const auto isOwned = [&](const QString &publisher) {
-        return std::ranges::any_of(ownedDomains, [&](const QString &domain) {
-            return publisher == domain || publisher.endsWith(u'.' + domain);
-        });
-    };
+        context.ownedDomains.insert(company.domain);
+    const QList<Publisher> ranked = Publisher::rank(counts, context);
 
-    struct Row {
-        QString domain;
-        qint64 count;
-        bool owned;
-    };
-    QList<Row> rows;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        rows.append({it.key(), it.value(), isOwned(it.key())});
-    // Owned outlets first, then the busiest; the domain only makes ties stable.
-    std::ranges::sort(rows, [](const Row &a, const Row &b) {
-        return std::tie(b.owned, b.count, a.domain) < std::tie(a.owned, a.count, b.domain);
-    });
-
-    Console::printLine(QString::number(rows.size()) + QStringLiteral(" publishers across ") + QString::number(total)
+    Console::printLine(QString::number(ranked.size()) + QStringLiteral(" publishers across ") + QString::number(total)
                        + QStringLiteral(" items"));
-    for (const Row &row : rows.first(std::min<qsizetype>(rows.size(), 30))) {
+    for (const Publisher &publisher : ranked.first(std::min<qsizetype>(ranked.size(), 30))) {
         // Counts are padded to four characters but never cut.
-        Console::printLine(QStringLiteral("  ") + (row.owned ? u'*' : u' ') + u' '
-                           + QString::number(row.count).leftJustified(4) + u' ' + row.domain);
+        Console::printLine(QStringLiteral("  ") + (publisher.isOwned ? u'*' : u' ') + u' '
+                           + QString::number(publisher.count).leftJustified(4) + u' ' + publisher.domain);
     }
 }
 

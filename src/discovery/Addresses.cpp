@@ -1,16 +1,12 @@
 #include "Addresses.h"
 
+#include "WebAddress.h"
+
 namespace Discovery {
 
 namespace {
 
 constexpr QStringView indexFiles[] = {u"/index.html", u"/index.php", u"/default.aspx"};
-
-bool isWeb(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
-}
 
 QStringView withoutIndexFile(QStringView path)
 {
@@ -41,7 +37,7 @@ std::optional<QString> absolutize(QStringView href, const QUrl &base)
     QUrl url = base.resolved(reference);
     if (url.scheme().isEmpty())
         url = QUrl(QStringLiteral("https://") + trimmed);
-    if (!url.isValid() || !isWeb(url))
+    if (!isWebAddress(url))
         return std::nullopt;
     return url.toString(QUrl::FullyEncoded);
 }

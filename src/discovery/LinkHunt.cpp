@@ -1,6 +1,7 @@
 #include "LinkHunt.h"
 
 #include "Addresses.h"
+#include "Outlets.h"
 #include "PageLinks.h"
 #include "PageShapes.h"
 #include "Profiles.h"
@@ -134,7 +135,7 @@ void LinkHunt::remember(LinkKind kind, const Candidate &candidate)
 
 bool LinkHunt::isOwn(const QString &host) const
 {
-    return host == m_domain || host == QStringLiteral("www.") + m_domain || host.endsWith(u'.' + m_domain);
+    return Ranking::isWithinDomain(host, m_domain);
 }
 
 QList<LinkKind> LinkHunt::unresolved() const

@@ -1,6 +1,7 @@
 #include "PageFetching.h"
 
 #include "Addresses.h"
+#include "DiscoveryLog.h"
 #include "HttpClient.h"
 #include "PublicAddress.h"
 #include "UserAgent.h"
@@ -34,8 +35,10 @@ QCoro::Task<std::optional<Exchange>> exchange(QUrl url, QByteArray method, QDead
         co_return std::nullopt;
     HttpRequest request{.url = url, .method = std::move(method), .timeout = std::min(remaining, requestTimeout)};
     const HttpResult result = co_await session().send(std::move(request));
-    if (!result)
+    if (!result) {
+        qCDebug(lcDiscovery).noquote() << url.toDisplayString() << result.error().description;
         co_return std::nullopt;
+    }
     co_return Exchange{result->status, result->url.isValid() ? result->url : url, result->body};
 }
 

@@ -4,8 +4,10 @@
 #include "Grading.h"
 #include "Links.h"
 #include "Outlets.h"
+#include "ScannerLog.h"
 #include "Store.h"
 #include "UserAgent.h"
+#include "WebAddress.h"
 #include "Words.h"
 
 #include <QCoroTimer>
@@ -26,13 +28,6 @@ HttpClientSettings sessionSettings()
     };
 }
 
-// Only absolute web addresses can be fetched; anything else is recorded on
-// the feed so that the user learns why it never updates.
-bool isFetchable(const QUrl &url)
-{
-    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
-}
-
 std::optional<QString> headerText(const HttpResponse &response, QByteArrayView name)
 {
     const std::optional<QByteArray> value = response.header(name);
@@ -44,7 +39,15 @@ std::optional<QString> headerText(const HttpResponse &response, QByteArrayView n
 Scanner::Scanner(Store &store)
     : m_store(store)
     , m_session(sessionSettings())
+    , m_now([] { return QDateTime::currentDateTimeUtc(); })
+    , m_sleep([](std::chrono::milliseconds wait) -> QCoro::Task<> { co_await QCoro::sleepFor(wait); })
 {
+}
+
+void Scanner::setClock(Clock now, Sleep sleep)
+{
+    m_now = std::move(now);
+    m_sleep = std::move(sleep);
 }
 
 Scanner &Scanner::shared()
@@ -77,7 +80,8 @@ QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId)
     QList<SourceRecord> feeds;
     try {
         feeds = m_store.sources(companyId);
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &error) {
+        qCWarning(lcScanner, "could not read the feeds to scan: %s", error.what());
     }
     feeds.removeIf([](const SourceRecord &feed) { return !feed.enabled; });
 
@@ -105,14 +109,14 @@ QCoro::Task<> Scanner::waitForHost(const QString &host)
 {
     if (host.isEmpty())
         co_return;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_now();
     const auto last = m_lastRequestByHost.constFind(host);
     if (last != m_lastRequestByHost.cend() && last->msecsTo(now) < hostInterval.count()) {
         // Reserve the next slot before sleeping, so feeds on one host queue
         // up 1.2 seconds apart in the order they arrived.
         const QDateTime slot = last->addMSecs(hostInterval.count());
         m_lastRequestByHost.insert(host, slot);
-        co_await QCoro::sleepFor(std::chrono::milliseconds(now.msecsTo(slot)));
+        co_await m_sleep(std::chrono::milliseconds(now.msecsTo(slot)));
         co_return;
     }
     m_lastRequestByHost.insert(host, now);
@@ -123,7 +127,9 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
     const QUrl url(source.url, QUrl::StrictMode);
     if (!source.id)
         co_return Outcome{.failed = true};
-    if (!isFetchable(url)) {
+    // Anything but a web address is recorded on the feed, so that the user
+    // learns why it never updates.
+    if (!isWebAddress(url)) {
         recordFetch(source, std::nullopt, std::nullopt, QStringLiteral("unsupported URL"));
         co_return Outcome{.failed = true};
     }
@@ -155,7 +161,7 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
         co_return Outcome{.failed = true};
     }
 
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_now();
     QList<ItemRecord> items;
     for (const ParsedItem &entry : feed->items) {
         if (std::optional<ItemRecord> item = record(entry, source, now))
@@ -176,9 +182,11 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
 void Scanner::recordFetch(const SourceRecord &source, const std::optional<QString> &etag,
                           const std::optional<QString> &lastModified, const std::optional<QString> &error)
 {
+    qCDebug(lcScanner).noquote() << source.url << (error ? *error : QStringLiteral("fetched"));
     try {
         m_store.recordFetch(*source.id, etag, lastModified, error);
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &failure) {
+        qCWarning(lcScanner).noquote() << "could not record the fetch of" << source.url << ":" << failure.what();
     }
 }
 

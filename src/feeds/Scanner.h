@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class Store;
@@ -44,6 +45,12 @@ public:
     static constexpr std::chrono::milliseconds hostInterval{1200};
     static constexpr int maxConcurrent = 5;
 
+    // How the scanner tells the time (for spacing and for the items it
+    // stores) and waits for a host's turn; tests replace both.
+    using Clock = std::function<QDateTime()>;
+    using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+    void setClock(Clock now, Sleep sleep);
+
 private:
     struct Outcome {
         int inserted = 0;
@@ -59,6 +66,8 @@ private:
 
     Store &m_store;
     HttpClient m_session;
+    Clock m_now;
+    Sleep m_sleep;
     // The last request to each host, or the reserved time of the next one.
     QHash<QString, QDateTime> m_lastRequestByHost;
     bool m_isScanningAll = false;

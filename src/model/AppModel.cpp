@@ -6,6 +6,7 @@
 #include "Scanner.h"
 #include "Store.h"
 #include "StoreFailures.h"
+#include "StoreLog.h"
 
 #include <algorithm>
 
@@ -218,7 +219,8 @@ void AppModel::reload()
 {
     try {
         publish(read());
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &error) {
+        qCWarning(lcStore, "could not read the database, showing an empty panel: %s", error.what());
         publishEmpty();
     }
 }
@@ -256,7 +258,7 @@ AppModel::Snapshot AppModel::read() const
         const qint64 id = *company.id;
         QSet<QString> collected;
         QHash<QString, int> counts;
-        QList<ItemRecord> items = m_store.items(id, 5000);
+        QList<ItemRecord> items = m_store.items(id, Store::itemReadLimit);
         QList<ItemRecord> shown;
         shown.reserve(items.size());
         for (ItemRecord &item : items) {

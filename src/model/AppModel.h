@@ -191,7 +191,7 @@ public:
     void apply(const QList<LinkDraft> &drafts, qint64 companyId);
     QCoro::Task<bool> adoptLogo(QString address, qint64 companyId, QString domain);
     std::optional<CompanyRecord> record(const Company &company);
-    // Deletes the company's logo file, then the company with everything under it.
+    // Deletes the company with everything under it, then its logo file.
     Q_INVOKABLE void removeCompany(const Company &company);
     Q_INVOKABLE void setNotifyLevel(const Company &company, const QString &level);
     Q_INVOKABLE void addFeed(qint64 companyId, SourceKinds::SourceKind kind, const QString &url, const QString &title);
@@ -267,7 +267,7 @@ private:
     // What the notices of a scan about to start compare against.
     StoryNotices::Scan noticeBaseline();
     void fileDiscoveredPublishers();
-    QCoro::Task<> populate(CompanyDraft draft, QString domain, QColor tint);
+    QCoro::Task<> populate(CompanyDraft draft, QString domain);
     // Starts a scan of one company without waiting for it.
     void rescan(qint64 companyId);
 

@@ -3,11 +3,13 @@
 
 #include "AppModel.h"
 
+#include "CompanyFiling.h"
 #include "DiscoveryRun.h"
 #include "DomainName.h"
-#include "StoreFailures.h"
 #include "Logos.h"
 #include "Store.h"
+#include "StoreFailures.h"
+#include "StoreLog.h"
 #include "TileColours.h"
 
 #include <QPointer>
@@ -37,10 +39,10 @@ void AppModel::addCompany(const CompanyDraft &draft)
     const QString domain = Discovery::normalize(draft.domain);
     if (!Discovery::isValidDomain(domain))
         return;
-    populate(draft, domain, TileColours::forNew(m_companies.size()));
+    populate(draft, domain);
 }
 
-QCoro::Task<> AppModel::populate(CompanyDraft draft, QString domain, QColor tint)
+QCoro::Task<> AppModel::populate(CompanyDraft draft, QString domain)
 {
     const QPointer<AppModel> self(this);
     const QString guessedName = draft.name.isEmpty() ? Discovery::prettyName(domain) : draft.name;
@@ -49,9 +51,9 @@ QCoro::Task<> AppModel::populate(CompanyDraft draft, QString domain, QColor tint
     // again below: discovery runs anew and what it finds is merged in.
     CompanyRecord company;
     try {
-        company = m_store.addCompany(guessedName, domain, TileColours::stored(tint), draft.aliases, 60,
-                                     QStringLiteral("high"));
-    } catch (const DatabaseError &) {
+        company = CompanyFiling::add(m_store, guessedName, domain, draft.aliases);
+    } catch (const DatabaseError &error) {
+        qCWarning(lcStore, "could not add %s: %s", qUtf8Printable(domain), error.what());
         co_return;
     }
     const qint64 id = *company.id;
@@ -67,10 +69,7 @@ QCoro::Task<> AppModel::populate(CompanyDraft draft, QString domain, QColor tint
     // and never the name, colour or aliases of a company tracked before.
     if (draft.name.isEmpty() && !found.name.isEmpty() && found.name != guessedName && company.name == guessedName)
         ignoringErrors([&] { m_store.updateCompany(id, found.name, company.tint, company.aliases); });
-    for (const Discovery::FoundFeed &feed : found.feeds)
-        ignoringErrors([&] { m_store.addSource(id, feed.kind, feed.url, feed.title); });
-    for (const Discovery::FoundLink &link : found.links)
-        ignoringErrors([&] { m_store.setLink(id, link.kind, {}, link.url.trimmed()); });
+    CompanyFiling::storeFound(m_store, id, found);
     // The user's own links go last, so that they win over discovered ones.
     QList<LinkDraft> typedLinks;
     std::ranges::copy_if(draft.links, std::back_inserter(typedLinks), [](const LinkDraft &link) {
@@ -117,13 +116,9 @@ void AppModel::apply(const QList<LinkDraft> &drafts, qint64 companyId)
 QCoro::Task<bool> AppModel::adoptLogo(QString address, qint64 companyId, QString domain)
 {
     const QPointer<AppModel> self(this);
-    const std::optional<QByteArray> data = co_await Logos::fetch(address);
-    if (!data || !self)
+    const auto outcome = co_await CompanyFiling::adoptLogo(m_store, companyId, domain, address);
+    if (outcome != CompanyFiling::LogoOutcome::adopted || !self)
         co_return false;
-    const std::optional<QString> file = Logos::save(*data, domain);
-    if (!file)
-        co_return false;
-    ignoringErrors([&] { m_store.setLogoPath(*file, companyId); });
     reload();
     co_return true;
 }
@@ -168,8 +163,13 @@ void AppModel::retryAll()
 
 void AppModel::removeCompany(const Company &company)
 {
-    Logos::remove(company.logoPath);
-    ignoringErrors([&] { m_store.removeCompany(company.id, company.domain); });
+    // The logo goes only with the company.
+    try {
+        m_store.removeCompany(company.id, company.domain);
+        Logos::remove(company.logoPath);
+    } catch (const DatabaseError &error) {
+        qCWarning(lcStore, "could not remove %s: %s", qUtf8Printable(company.domain), error.what());
+    }
     reload();
 }
 

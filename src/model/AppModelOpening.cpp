@@ -3,13 +3,15 @@
 
 #include "AppModel.h"
 
+#include "WebAddress.h"
+
 #include <QDesktopServices>
 
 bool AppModel::openUrl(const QUrl &url)
 {
     // Only web addresses: a stored address could name a local file or
     // another program's scheme.
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"https" && url.scheme() != u"http"))
+    if (!isWebAddress(url))
         return false;
     return QDesktopServices::openUrl(url);
 }

@@ -10,10 +10,7 @@ namespace {
 
 bool ownedBy(const QString &domain, const QSet<QString> &ownedDomains)
 {
-    return std::ranges::any_of(ownedDomains, [&](const QString &owned) {
-        return domain == owned || (domain.endsWith(owned) && domain.size() > owned.size()
-                                   && domain.at(domain.size() - owned.size() - 1) == u'.');
-    });
+    return std::ranges::any_of(ownedDomains, [&](const QString &owned) { return Ranking::isWithinDomain(domain, owned); });
 }
 
 }

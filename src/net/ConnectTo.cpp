@@ -1,5 +1,7 @@
 #include "ConnectTo.h"
 
+#include "NetLog.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -20,9 +22,21 @@ std::optional<ConnectTo::Target> parseTarget(QStringView text)
     return ConnectTo::Target{address.toString(), static_cast<quint16>(port)};
 }
 
+// Read once; a process whose requests do not go where they say is told so
+// on standard error, so that the routing is never active unnoticed.
+ConnectTo fromEnvironment()
+{
+    const QString text = qEnvironmentVariable("PELMOR_DEBUG_CONNECT_TO");
+    if (!text.isEmpty())
+        qCWarning(lcNet).noquote() << QStringLiteral("PELMOR_DEBUG_CONNECT_TO is set (") + text
+                + QStringLiteral("): requests for those hosts, https ones included, go over plain HTTP to the "
+                                 "addresses given");
+    return ConnectTo::parse(text);
+}
+
 struct Shared {
     QMutex mutex;
-    ConnectTo connectTo = ConnectTo::parse(qEnvironmentVariable("PELMOR_DEBUG_CONNECT_TO"));
+    ConnectTo connectTo = fromEnvironment();
 };
 
 Shared &shared()

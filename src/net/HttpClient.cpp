@@ -1,6 +1,7 @@
 #include "HttpClient.h"
 
 #include "ConnectTo.h"
+#include "WebAddress.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkCookie>
@@ -15,11 +16,6 @@ namespace {
 struct DeleteLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
-
-bool isHttp(const QUrl &url)
-{
-    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
-}
 
 bool isRedirect(int status)
 {
@@ -73,11 +69,20 @@ HttpError tooLarge()
     return {HttpError::Kind::TooLarge, QStringLiteral("response too large")};
 }
 
+// Qt reports a body it could not decode, such as a compressed body that
+// expands past its safety limit, as UnknownContentError, the error it also
+// gives unusual 4xx statuses. Below 400 it is no answer but a broken transfer.
+bool isBrokenContent(const QNetworkReply &reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return reply.error() == QNetworkReply::UnknownContentError && status.isValid() && status.toInt() < 400;
+}
+
 HttpResult outcome(const QNetworkReply &reply, const QUrl &url, QByteArray body)
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply.error();
-    if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(error)))
+    if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(error)) && !isBrokenContent(reply))
         return HttpResponse{status.toInt(), reply.rawHeaderPairs(), url, std::move(body)};
     if (error == QNetworkReply::OperationCanceledError) // only the idle time-out cancels
         return timedOut();
@@ -100,7 +105,7 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
     QUrl url = request.url;
     QByteArray method = request.method;
     for (int redirects = 0;; ++redirects) {
-        if (!isHttp(url))
+        if (!isWebAddress(url))
             co_return transportFailure(QStringLiteral("not an http or https address"));
         if (m_settings.acceptsAddress && !m_settings.acceptsAddress(url))
             co_return transportFailure(QStringLiteral("address refused"));
@@ -137,12 +142,13 @@ QCoro::Task<HttpResult> HttpClient::exchange(QUrl url, QByteArray method, HttpHe
         stopped = std::move(error);
         QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
     };
+    // Never more than one byte past the limit, however much has arrived.
     const auto take = [&] {
-        if (stopped || !reply->isOpen()) // a cancelled reply is closed
-            return;
-        body += reply->readAll();
-        if (body.size() > maxBodySize)
-            stop(tooLarge());
+        while (!stopped && reply->isOpen() && reply->bytesAvailable() > 0) { // a cancelled reply is closed
+            body += reply->read(maxBodySize + 1 - body.size());
+            if (body.size() > maxBodySize)
+                stop(tooLarge());
+        }
     };
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &timer, [&] {
         // A HEAD answer announces the length of a body it does not carry.
@@ -150,6 +156,12 @@ QCoro::Task<HttpResult> HttpClient::exchange(QUrl url, QByteArray method, HttpHe
             stop(tooLarge());
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &timer, take);
+    // A broken body ends the exchange at once, whatever Qt still has in
+    // flight for the reply.
+    QObject::connect(reply.get(), &QNetworkReply::errorOccurred, &timer, [&] {
+        if (isBrokenContent(*reply))
+            stop(transportFailure(reply->errorString()));
+    });
     QObject::connect(&timer, &QTimer::timeout, &timer, [&] { stop(timedOut()); });
     timer.setSingleShot(true);
     timer.start(std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()));
@@ -190,10 +202,17 @@ QNetworkRequest HttpClient::networkRequest(const QUrl &url, const HttpHeaders &h
 
 QNetworkReply *HttpClient::start(const QNetworkRequest &request, const QByteArray &method)
 {
+    QNetworkReply *reply = nullptr;
     // Qt knows that an answer to HEAD has no body only when it sends the HEAD itself.
     if (method == "HEAD")
-        return m_network.head(request);
-    if (method == "GET")
-        return m_network.get(request);
-    return m_network.sendCustomRequest(request, method);
+        reply = m_network.head(request);
+    else if (method == "GET")
+        reply = m_network.get(request);
+    else
+        reply = m_network.sendCustomRequest(request, method);
+    // Unbounded, Qt's network thread queues everything a fast server sends
+    // before this thread reads any of it; bounded, it stops reading the
+    // socket and TCP slows the server down.
+    reply->setReadBufferSize(readBufferSize);
+    return reply;
 }

@@ -39,6 +39,8 @@ public:
     // Bodies are read up to this size; a larger one fails the request.
     static constexpr qint64 maxBodySize = 16 * 1024 * 1024;
     static constexpr int maxRedirects = 10;
+    // What Qt may hold of a body before this client reads it.
+    static constexpr qint64 readBufferSize = 1024 * 1024;
 
     explicit HttpClient(HttpClientSettings settings = {});
     HttpClient(const HttpClient &) = delete;

@@ -12,6 +12,8 @@ struct HttpError {
         // Refused, unknown host, TLS failure, connection lost, refused
         // redirect. An answer that is not HTTP is one too: Qt reports it as
         // a closed connection ("Connection closed"), after retrying twice.
+        // So is a body that cannot be decoded, such as a compressed one
+        // that expands past Qt's safety limit ("Decompression failed: ...").
         Transport,
         TimedOut, // the idle or the request time-out passed
         TooLarge, // the body would pass HttpClient::maxBodySize

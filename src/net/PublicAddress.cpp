@@ -1,5 +1,7 @@
 #include "PublicAddress.h"
 
+#include "WebAddress.h"
+
 #include <QHostAddress>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ bool isOwnNetwork(QHostAddress address)
 
 bool isPublicAddress(const QUrl &url)
 {
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
+    if (!isWebAddress(url))
         return false;
     QString host = url.host(QUrl::FullyEncoded).toLower();
     while (host.endsWith(u'.'))

@@ -1,5 +1,6 @@
 #include "Links.h"
 
+#include "Outlets.h"
 #include "UrlText.h"
 
 #include <QStringList>
@@ -23,9 +24,7 @@ bool isTracking(const QString &name)
 // in its path or query is somebody else's.
 bool isGoogleNews(QStringView host)
 {
-    const QStringView service(newsSearchHost);
-    return host.compare(service, Qt::CaseInsensitive) == 0
-        || (host.endsWith(service, Qt::CaseInsensitive) && host.at(host.size() - service.size() - 1) == u'.');
+    return isWithinDomain(host, newsSearchHost);
 }
 
 }

@@ -2,7 +2,6 @@
 
 #include "UrlText.h"
 
-
 #include <algorithm>
 #include <array>
 
@@ -14,6 +13,13 @@ QString domain(const QString &url)
     if (!parts)
         return {};
     return (parts->host.startsWith(u"www.") ? parts->host.sliced(4) : parts->host).toString();
+}
+
+bool isWithinDomain(QStringView host, QStringView domain)
+{
+    if (domain.isEmpty() || !host.endsWith(domain, Qt::CaseInsensitive))
+        return false;
+    return host.size() == domain.size() || host.at(host.size() - domain.size() - 1) == u'.';
 }
 
 QString shortName(const QString &domain)

@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "DateText.h"
+#include "StoreLog.h"
 
 #include <sqlite3.h>
 
@@ -198,7 +199,8 @@ Transaction::~Transaction()
         // SQLite's own automatic rollback in charge.
         try {
             m_database.execute("ROLLBACK");
-        } catch (const DatabaseError &) {
+        } catch (const DatabaseError &error) {
+            qCWarning(lcStore, "a rollback failed: %s", error.what());
         }
     }
 }

@@ -1,10 +1,7 @@
 #include "Logos.h"
 
-#include "DatabaseError.h"
-#include "DatabaseLocation.h"
-#include "HttpClient.h"
-#include "PublicAddress.h"
-#include "UserAgent.h"
+#include "Store.h"
+#include "StoreLog.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,7 +9,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QUrl>
 
 namespace Logos {
 
@@ -41,51 +37,13 @@ QString pathOf(const QString &name)
     return directory() + u'/' + name;
 }
 
-// Logos are fetched apart from discovery, introducing themselves briefly.
-HttpClient &logoClient()
-{
-    // Never destroyed: requests may still be winding down when the process
-    // ends.
-    // Logo addresses come from pages, so they may not lead into the user's
-    // own network, not even through a redirect.
-    static HttpClient *const client = new HttpClient(HttpClientSettings{
-        .headers = {{"User-Agent", UserAgent::product}},
-        .requestTimeout = std::chrono::seconds(10),
-        .acceptsAddress = isPublicAddress,
-    });
-    return *client;
-}
-
-// Anything this short is a placeholder or an empty icon.
-constexpr qsizetype shortestLogo = 101;
-
-}
-
-QCoro::Task<std::optional<QByteArray>> fetch(QString address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https"))
-        co_return std::nullopt;
-    // Named first: GCC 12 mishandles some temporaries inside co_await.
-    HttpRequest request{.url = url};
-    const HttpResult result = co_await logoClient().send(std::move(request));
-    if (!result || result->status < 200 || result->status > 299 || result->body.size() < shortestLogo)
-        co_return std::nullopt;
-    co_return result->body;
 }
 
 QString directory()
 {
     // Beside the database, so that a database moved by PELMOR_DB never
     // shares (and overwrites) the user's own logos.
-    QString base;
-    try {
-        base = QFileInfo(DatabaseLocation::choose()).absolutePath();
-    } catch (const DatabaseError &) {
-        base = QDir::tempPath() + QStringLiteral("/pelmor");
-    }
-    const QString logos = base + QStringLiteral("/logos");
+    const QString logos = QFileInfo(Store::shared().path()).absolutePath() + QStringLiteral("/logos");
     QDir().mkpath(logos);
     return logos;
 }
@@ -104,8 +62,10 @@ std::optional<QString> save(const QByteArray &data, const QString &domain)
     if (!isSafe(domain))
         return std::nullopt;
     QFile file(pathOf(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size()) {
+        qCWarning(lcStore).noquote() << "could not write the logo" << file.fileName() << ":" << file.errorString();
         return std::nullopt;
+    }
     file.close();
     remember(name, decoded);
     return name;

@@ -1,23 +1,18 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCoroTask>
 #include <QImage>
 #include <QString>
 
 #include <optional>
 
 // Company logos: one PNG per company domain in a logos directory beside the
-// database, loaded for display through a process-wide cache.
+// shared store's database, loaded for display through a process-wide cache.
+// Downloading one is the business of the layers above (LogoFetch.h).
 namespace Logos {
 
-// The logos directory, created when missing.
+// The logos directory beside Store::shared()'s file, created when missing.
 QString directory();
-
-// Downloads a candidate logo from an http(s) address: the body of a 2xx
-// answer longer than 100 bytes (shorter ones are placeholders), or nothing.
-// Whether the bytes are an image is for save to find out.
-QCoro::Task<std::optional<QByteArray>> fetch(QString address);
 
 // Converts image bytes to PNG and writes them as the domain's logo; returns
 // the file name, or nothing for bytes that are no usable image (or an image

@@ -1,6 +1,7 @@
 #include "Migrator.h"
 
 #include "Database.h"
+#include "StoreLog.h"
 
 #include <QSet>
 
@@ -33,7 +34,8 @@ public:
     {
         try {
             m_database.execute("PRAGMA foreign_keys = ON");
-        } catch (const DatabaseError &) {
+        } catch (const DatabaseError &error) {
+            qCWarning(lcStore, "foreign keys could not be turned back on: %s", error.what());
         }
     }
     ForeignKeysSuspended(const ForeignKeysSuspended &) = delete;

@@ -43,6 +43,9 @@ public:
 
     [[nodiscard]] QString path() const { return m_path; }
 
+    // The most recent items per company that the panel and the reports read.
+    static constexpr int itemReadLimit = 5000;
+
     // The time writes stamp and cut-offs count from; tests replace it.
     using Clock = std::function<QDateTime()>;
     void setClock(Clock clock);

@@ -87,16 +87,17 @@ TEST_F(Reports, PublishersPutOwnedOutletsFirstAndNeverCutCounts)
     many.last().url = "https://nowhere.example/";
     many.last().publisher.clear();
     store->insert(many);
-    add("From the company's newsroom", 60, "news.acme.com");
+    // The outlet's host as the feed wrote it; owned all the same.
+    add("From the company's newsroom", 60, "News.Acme.com");
     add("From a paper", 60, "paper.example");
     add("Again from the paper", 60, "paper.example");
 
     EXPECT_EQ(run({"--publishers"}), "3 publishers across 4203 items\n"
-                                     "  * 1    news.acme.com\n"
+                                     "  * 1    News.Acme.com\n"
                                      "    4200 wire.example\n"
                                      "    2    paper.example\n");
     EXPECT_EQ(run({"--publishers", "acme.com"}), "2 publishers across 3 items\n"
-                                                 "  * 1    news.acme.com\n"
+                                                 "  * 1    News.Acme.com\n"
                                                  "    2    paper.example\n");
 }
 

@@ -1,3 +1,4 @@
+#include "HostileBatch.h"
 #include "PelmorProcess.h"
 #include "Store.h"
 #include "TestHttpServer.h"
@@ -37,9 +38,47 @@ TEST(ScanCommand, FetchesEveryEnabledFeedOnce)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "checked 2 sources, 1 failed, 2 new items\n");
     EXPECT_EQ(server.requests().size(), 2);
+    // The routing is never active unnoticed.
+    EXPECT_EQ(result.err.count("PELMOR_DEBUG_CONNECT_TO is set"), 1) << result.err.toStdString();
 
     const PelmorRun list = runPelmor({"--list"}, environment);
     EXPECT_TRUE(list.out.contains("https://blog.acme.com/gone  ! HTTP 410")) << list.out.toStdString();
+}
+
+// The scan holds its memory whatever the servers send, records each failure
+// and goes on to the ordinary feeds.
+TEST(ScanCommand, MemoryStaysBoundedWhateverServersSend)
+{
+    const QList<HostileFeed> feeds = hostileBatch();
+    TestHttpServer server;
+    QTemporaryDir directory;
+    const QString path = directory.filePath("pelmor.sqlite");
+    qint64 acme = 0;
+    {
+        Store store(path);
+        acme = *store.addCompany("Acme", "acme.com", 0, {}, 60, "high").id;
+        for (const HostileFeed &feed : feeds) {
+            server.route(feed.host, "/feed", feed.reply);
+            store.addSource(acme, SourceKind::press, feed.url(), {});
+        }
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PELMOR_DB", path);
+    environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
+    const PelmorRun result = runPelmor({"--scan"}, environment);
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "checked 7 sources, 5 failed, 1 new items\n");
+    EXPECT_LT(peakChildMemory(), 150'000'000);
+    Store store(path);
+    const QList<SourceRecord> recorded = store.sources(acme);
+    ASSERT_EQ(recorded.size(), feeds.size());
+    for (qsizetype i = 0; i < feeds.size(); ++i) {
+        EXPECT_EQ(recorded[i].url, feeds[i].url());
+        EXPECT_EQ(recorded[i].lastError.has_value(), !feeds[i].outcome.isEmpty()) << feeds[i].host.constData();
+        EXPECT_TRUE(recorded[i].lastErrorText().startsWith(feeds[i].outcome)) << recorded[i].lastErrorText().toStdString();
+    }
 }
 
 // A fraction of a second of 32 digits or more once killed every scan inside

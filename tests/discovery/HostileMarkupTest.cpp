@@ -49,12 +49,13 @@ TEST(HostileMarkup, IsReadInOnePassWithOrdinaryResults)
         SCOPED_TRACE(prefix.left(40).toStdString());
 
         EXPECT_EQ(Discovery::declaredFeeds(html).constLast().href, "/feed.xml");
-        EXPECT_TRUE(Discovery::logo(html, base).has_value());
+        EXPECT_EQ(Discovery::logo(html, base), "https://acme.example/icon.png");
         EXPECT_EQ(Discovery::anchors(html).constLast(), Discovery::Anchor({"/newsroom", "Newsroom"}));
         EXPECT_EQ(Discovery::sameAsAddresses(html).constLast(), "https://x.com/acme");
         EXPECT_EQ(Discovery::siteMapLocations(html).constLast(), "https://acme.example/page");
-        Discovery::isMissing(html);
-        Discovery::title(html);
+        EXPECT_EQ(Discovery::title(html), "Acme");
+        EXPECT_FALSE(Discovery::isMissing(html));
+        EXPECT_TRUE(Discovery::isMissing(QString(html).replace("<title>Acme", "<title>Page not found")));
         Discovery::LinkHunt hunt("acme.example");
         hunt.feed({html, base});
         EXPECT_FALSE(hunt.pages().value(LinkKind::press).isEmpty());

@@ -1,5 +1,6 @@
 #include "FeedProof.h"
 #include "FixtureSites.h"
+#include "HttpClient.h"
 #include "PageFetching.h"
 #include "QtPrinters.h"
 #include "ScopedConnectTo.h"
@@ -62,11 +63,10 @@ TEST_F(PageFetchingTest, TheUsersOwnNetworkIsNeverAskedOrBelieved)
 
 TEST_F(PageFetchingTest, PagesOverTheBodyCapAreNotFetched)
 {
-    TestHttpReply announced = TestHttpReply::of(TestHttpReply::Kind::Endless);
-    announced.announceLength = true;
+    const TestHttpReply announced = TestHttpReply::endless(HttpClient::maxBodySize + 1);
     server.route("acme.example", "/", announced);
     server.route("acme.example", "/sitemap.xml", announced);
-    server.route("acme.example", "/endless", TestHttpReply::of(TestHttpReply::Kind::Endless));
+    server.route("acme.example", "/endless", TestHttpReply::endless());
 
     EXPECT_FALSE(QCoro::waitFor(Discovery::fetchPage(QUrl("https://acme.example/"))));
     EXPECT_FALSE(QCoro::waitFor(Discovery::fetchPage(QUrl("https://acme.example/endless"))));

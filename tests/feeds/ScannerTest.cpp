@@ -260,6 +260,15 @@ TEST(ScannerEntries, BecomeItemsOrAreSkipped)
 
 TEST_F(Scanning, FeedsOnOneHostAreSpacedAndBatchesHoldFive)
 {
+    // The scanner's clock stands still and its waits are recorded, not
+    // slept: each wait is the way to a slot of its own.
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    QDateTime now = start;
+    QList<std::chrono::milliseconds> waits;
+    scanner.setClock([&] { return now; }, [&](std::chrono::milliseconds wait) -> QCoro::Task<> {
+        waits.append(wait);
+        co_return;
+    });
     const qint64 acme = company("acme.com");
     for (int i = 1; i <= 3; ++i)
         feed(acme, QString("https://acme.com/feed%1").arg(i));
@@ -274,29 +283,30 @@ TEST_F(Scanning, FeedsOnOneHostAreSpacedAndBatchesHoldFive)
     EXPECT_EQ(scanAll().scanned, 12);
     ASSERT_EQ(server.requests().size(), 12);
 
-    // Requests on acme.com are sent in slots 1.2 seconds apart, however the
-    // batches fall. They are timed here as they arrive, after a connection
-    // set-up that takes longer for the first: hence the slack, and loose
-    // upper bounds since a busy machine runs late.
-    const QList<TestHttpRequest> own = requestsFor("acme.com");
-    ASSERT_EQ(own.size(), 3);
-    EXPECT_GE(seconds(own[1].arrivedAt - own[0].arrivedAt), 1.0);
-    EXPECT_GE(seconds(own[2].arrivedAt - own[0].arrivedAt), 2.2);
-    EXPECT_LT(seconds(own[2].arrivedAt - own[0].arrivedAt), 3.5);
+    // The three feeds on acme.com take slots 1.2 seconds apart, in the order
+    // they came; the nine other hosts never wait.
+    EXPECT_EQ(waits, QList<std::chrono::milliseconds>({1200ms, 2400ms}));
 
     // The feeds come in store order: the three on acme.com and the first two
     // sites make the first batch. Each later batch starts only when the
     // slowest of the one before has finished.
     const auto arrival = [&](const QByteArray &host) { return requestsFor(host).constFirst().arrivedAt; };
-    const auto startOfSecond = arrival("site3.example");
-    for (const char *host : {"site1.example", "site2.example"})
-        EXPECT_LT(arrival(host), own[1].arrivedAt) << host;
-    for (const char *host : {"site3.example", "site4.example", "site5.example", "site6.example", "site7.example"}) {
-        EXPECT_GE(arrival(host), own[2].arrivedAt) << host;
-        EXPECT_LT(seconds(arrival(host) - startOfSecond), 0.25) << host;
+    const auto atLeastAnAnswerAfter = [&](const QByteArray &later, const QByteArray &earlier) {
+        EXPECT_GE(seconds(arrival(later) - arrival(earlier)), 0.29) << later.constData() << " after " << earlier.constData();
+    };
+    for (const char *second : {"site3.example", "site4.example", "site5.example", "site6.example", "site7.example"}) {
+        for (const char *first : {"site1.example", "site2.example"})
+            atLeastAnAnswerAfter(second, first);
+        for (const char *third : {"site8.example", "site9.example"})
+            atLeastAnAnswerAfter(third, second);
     }
-    for (const char *host : {"site8.example", "site9.example"})
-        EXPECT_GE(seconds(arrival(host) - startOfSecond), 0.29) << "after the slow second batch: " << host;
+
+    // The spacing holds across scans: a second from one second later waits
+    // for the slot after the last one taken.
+    waits.clear();
+    now = start.addSecs(1);
+    scanAll();
+    EXPECT_EQ(waits.value(0), 2600ms);
 }
 
 TEST_F(Scanning, ASecondFullScanDuringOneReturnsZerosButACompanyScanProceeds)

@@ -63,19 +63,36 @@ TEST_F(HttpFailureTest, BodyIsReadUpToTheLimit)
     EXPECT_EQ(overLimit.error().description, "response too large");
 }
 
-// The server never stops sending, so only a client that stops reading
-// passes.
+// However fast the server sends, only a client that stops reading passes.
 TEST_F(HttpFailureTest, EndlessBodyStopsAtTheLimit)
 {
-    for (const bool announceLength : {true, false}) {
-        TestHttpReply endless = TestHttpReply::of(TestHttpReply::Kind::Endless);
-        endless.announceLength = announceLength;
+    const std::optional<qint64> lengths[] = {std::nullopt, HttpClient::maxBodySize + 1, qint64(1) << 40};
+    for (const std::optional<qint64> length : lengths) {
+        const HttpResult result = getFailure(TestHttpReply::endless(length));
 
-        const HttpResult result = getFailure(endless);
-
-        ASSERT_FALSE(result) << announceLength;
-        EXPECT_EQ(result.error().kind, HttpError::Kind::TooLarge) << announceLength;
+        ASSERT_FALSE(result) << length.value_or(-1);
+        EXPECT_EQ(result.error().kind, HttpError::Kind::TooLarge) << length.value_or(-1);
     }
+}
+
+// Qt stops a body that expands past its safety limit; that is a broken
+// transfer, reported at once rather than at the idle time-out.
+TEST_F(HttpFailureTest, CompressionBombIsATransportFailure)
+{
+    const HttpResult result = getFailure(TestHttpReply::compressionBomb(qsizetype(100) << 20));
+
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, HttpError::Kind::Transport);
+    EXPECT_TRUE(result.error().description.startsWith("Decompression failed")) << result.error().description.toStdString();
+}
+
+// A compressed body within the limits is an answer like any other.
+TEST_F(HttpFailureTest, CompressedBodyIsDecoded)
+{
+    const HttpResult result = getFailure(TestHttpReply::compressionBomb(1000));
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->body, QByteArray(1000, '\0'));
 }
 
 TEST_F(HttpFailureTest, SilenceEndsAtTheIdleTimeout)

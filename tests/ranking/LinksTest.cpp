@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 TEST(Links, CanonicalizeDropsTrackingAndKeepsEverythingElseAsWritten)
 {
     const std::pair<QString, QString> cases[] = {
@@ -94,4 +96,25 @@ TEST(Outlets, ShortNameTakesOneLabel)
     };
     for (const auto &[domain, name] : cases)
         EXPECT_EQ(Ranking::shortName(domain), name) << domain.toStdString();
+}
+
+// One rule for owned outlets, the news service's links and a site's own
+// pages; a mixed-case host once fell outside some of them.
+TEST(Outlets, WithinADomainIsTheDomainOrASubDomainInAnyCase)
+{
+    const std::tuple<QString, QString, bool> cases[] = {
+        {"acme.com", "acme.com", true},
+        {"news.acme.com", "acme.com", true},
+        {"News.Acme.COM", "acme.com", true},
+        {"www.acme.com", "Acme.com", true},
+        {"a.b.acme.com", "acme.com", true},
+        {"notacme.com", "acme.com", false},
+        {"acme.com.evil.example", "acme.com", false},
+        {"acme.co", "acme.com", false},
+        {"com", "acme.com", false},
+        {"acme.com", "", false},
+        {"", "", false},
+    };
+    for (const auto &[host, domain, within] : cases)
+        EXPECT_EQ(Ranking::isWithinDomain(host, domain), within) << host.toStdString() << " in " << domain.toStdString();
 }

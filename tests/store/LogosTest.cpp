@@ -1,6 +1,5 @@
 #include "Logos.h"
 #include "QtPrinters.h"
-#include "ScopedEnvironment.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -22,13 +21,20 @@ QByteArray encoded(int width, const char *format, QColor colour = Qt::red)
     return bytes;
 }
 
-// Logos of a database in a temporary directory.
+// Logos of the shared store, opened once per process on a database in a
+// temporary directory that every case of the suite shares.
 class LogoFiles : public testing::Test
 {
 protected:
-    QTemporaryDir directory;
-    ScopedEnvironment database{"PELMOR_DB", directory.filePath("data/pelmor.sqlite")};
-    QString logos = directory.filePath("data/logos");
+    static void SetUpTestSuite()
+    {
+        static QTemporaryDir directory;
+        s_data = directory.filePath("data");
+        qputenv("PELMOR_DB", (s_data + "/pelmor.sqlite").toUtf8());
+    }
+
+    static inline QString s_data;
+    QString logos = s_data + "/logos";
 };
 
 } // namespace
@@ -81,7 +87,7 @@ TEST_F(LogoFiles, AbsencesAreRememberedAndRemovalForgets)
 TEST_F(LogoFiles, NamesThatLeaveTheDirectoryAreRefused)
 {
     Logos::directory();
-    QFile outside(directory.filePath("data/precious.png"));
+    QFile outside(s_data + "/precious.png");
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
     outside.write(encoded(32, "PNG"));
     outside.close();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/resource.h>
+
 // One run of the built program, as a user would start it.
 struct PelmorRun {
     int exitCode = -1;
@@ -24,4 +26,14 @@ inline PelmorRun runPelmor(const QStringList &arguments, const QProcessEnvironme
         process.kill();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The peak resident memory in bytes of the largest child this process has
+// waited for. Each test runs in a process of its own, so after one run of
+// the program it is that run's peak, measured by the kernel.
+inline qint64 peakChildMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
 }

@@ -2,11 +2,11 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace {
 
-constexpr qint64 endlessChunkSize = 64 * 1024;
-// Announced by an Endless reply that announces its length.
-constexpr qint64 hugeLength = qint64(1) << 40;
+constexpr qint64 endlessChunkSize = 1024 * 1024;
 
 QByteArray reason(int status)
 {
@@ -140,7 +140,8 @@ void TestHttpConnection::answer(const TestHttpRequest &request, const TestHttpRe
         m_trickle.start(reply.trickleInterval);
         return;
     case Kind::Endless:
-        writeHead(reply, reply.announceLength ? std::optional(hugeLength) : std::nullopt, true);
+        writeHead(reply, reply.length, true);
+        m_unsent = reply.length;
         connect(m_socket, &QTcpSocket::bytesWritten, this, &TestHttpConnection::writeEndless);
         writeEndless();
         return;
@@ -162,8 +163,17 @@ void TestHttpConnection::writeHead(const TestHttpReply &reply, std::optional<qin
 void TestHttpConnection::writeEndless()
 {
     static const QByteArray chunk(endlessChunkSize, 'x');
-    // Keeps a few chunks queued, no more, so that the body is produced as
-    // fast as the client reads it.
-    while (m_socket->bytesToWrite() < 4 * endlessChunkSize)
+    // One chunk queued at a time, so that the body is produced as fast as
+    // the client reads it and no faster.
+    if (m_unsent == 0 || m_socket->bytesToWrite() >= endlessChunkSize)
+        return;
+    if (!m_unsent) {
         m_socket->write(chunk);
+        return;
+    }
+    const qint64 size = std::min(*m_unsent, endlessChunkSize);
+    m_socket->write(chunk.first(size));
+    *m_unsent -= size;
+    if (*m_unsent == 0)
+        m_socket->disconnectFromHost();
 }

@@ -35,4 +35,6 @@ private:
     QByteArray m_buffer;
     bool m_answering = false;
     QTimer m_trickle;
+    // What an Endless reply of fixed length still has to send.
+    std::optional<qint64> m_unsent;
 };

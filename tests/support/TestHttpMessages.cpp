@@ -45,6 +45,22 @@ TestHttpReply TestHttpReply::of(Kind kind)
     return reply;
 }
 
+TestHttpReply TestHttpReply::endless(std::optional<qint64> length)
+{
+    TestHttpReply reply = of(Kind::Endless);
+    reply.length = length;
+    return reply;
+}
+
+TestHttpReply TestHttpReply::compressionBomb(qsizetype expandedSize)
+{
+    // qCompress writes the expanded size, then the zlib stream that HTTP's
+    // deflate encoding carries.
+    TestHttpReply reply = text(qCompress(QByteArray(expandedSize, '\0'), 9).sliced(4));
+    reply.headers.append({QByteArrayLiteral("Content-Encoding"), QByteArrayLiteral("deflate")});
+    return reply;
+}
+
 TestHttpReply TestHttpReply::withHeader(QByteArray name, QByteArray value) &&
 {
     headers.append({std::move(name), std::move(value)});

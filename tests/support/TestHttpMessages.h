@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 using TestHttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
@@ -33,7 +34,7 @@ struct TestHttpReply {
         Truncated, // announces more body than it sends, then closes
         Stalled, // sends the head, then nothing, keeping the connection open
         Trickle, // sends the head, then one byte every trickleInterval, forever
-        Endless, // sends the head, then body bytes without end
+        Endless, // sends the head, then 1 MiB chunks of body as fast as the socket takes them, without end
     };
 
     Kind kind = Kind::Complete;
@@ -43,15 +44,19 @@ struct TestHttpReply {
     // Waited before answering anything.
     std::chrono::milliseconds delay{0};
     std::chrono::milliseconds trickleInterval{50};
-    // For Endless: announce a Content-Length far beyond any limit instead of
-    // delimiting the body by closing.
-    bool announceLength = false;
+    // For Endless: a body of exactly this many bytes, announced in
+    // Content-Length, instead of one without end delimited by closing.
+    std::optional<qint64> length;
 
     static TestHttpReply text(QByteArray body, QByteArray contentType = QByteArrayLiteral("text/plain"));
     static TestHttpReply withStatus(int status, QByteArray body = {});
     // Redirects close their connection; see TestHttpConnection.
     static TestHttpReply redirect(int status, QByteArray location);
     static TestHttpReply of(Kind kind);
+    // An Endless reply, of a fixed length when given one.
+    static TestHttpReply endless(std::optional<qint64> length = std::nullopt);
+    // A small deflate-encoded body that expands to expandedSize zero bytes.
+    static TestHttpReply compressionBomb(qsizetype expandedSize);
 
     [[nodiscard]] TestHttpReply withHeader(QByteArray name, QByteArray value) &&;
     [[nodiscard]] TestHttpReply after(std::chrono::milliseconds wait) &&;

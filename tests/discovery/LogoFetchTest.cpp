@@ -1,4 +1,4 @@
-#include "Logos.h"
+#include "LogoFetch.h"
 #include "QtPrinters.h"
 #include "ScopedConnectTo.h"
 #include "TestHttpServer.h"

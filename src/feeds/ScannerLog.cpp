@@ -1,0 +1,3 @@
+#include "ScannerLog.h"
+
+Q_LOGGING_CATEGORY(lcScanner, "pelmor.scanner", QtInfoMsg)
