@@ -11,6 +11,7 @@
 #include "OpmlWriter.h"
 #include "Store.h"
 #include "TileColours.h"
+#include "WebAddress.h"
 
 #include <QFile>
 #include <QSet>
@@ -22,12 +23,6 @@ namespace {
 
 // Feed lists are small; anything larger is not one.
 constexpr qint64 maxListSize = 16 * 1024 * 1024;
-
-bool isWebAddress(const QString &text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    return (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
-}
 
 QString counted(qsizetype count, const QString &one, const QString &many)
 {
@@ -45,7 +40,7 @@ QList<ImportedCompany> companiesOf(const QList<OpmlGroup> &groups, Store &store)
     QList<ImportedCompany> companies;
     for (const OpmlGroup &group : groups) {
         QList<OpmlFeed> feeds = group.feeds;
-        feeds.removeIf([](const OpmlFeed &feed) { return !isWebAddress(feed.url); });
+        feeds.removeIf([](const OpmlFeed &feed) { return !isWebAddress(QUrl(feed.url, QUrl::StrictMode)); });
         if (feeds.isEmpty())
             continue;
         const OpmlFeed &first = feeds.first();
