@@ -4,6 +4,7 @@
 #include "Grading.h"
 #include "Links.h"
 #include "Outlets.h"
+#include "RetryAfter.h"
 #include "ScannerLog.h"
 #include "Store.h"
 #include "UserAgent.h"
@@ -94,6 +95,8 @@ QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId)
             batch.push_back(scanFeed(feed));
         for (QCoro::Task<Outcome> &task : batch) {
             const Outcome outcome = co_await task;
+            if (outcome.skipped)
+                continue;
             report.newItems += outcome.inserted;
             report.scanned += 1;
             report.failed += outcome.failed ? 1 : 0;
@@ -122,6 +125,12 @@ QCoro::Task<> Scanner::waitForHost(const QString &host)
     m_lastRequestByHost.insert(host, now);
 }
 
+bool Scanner::isPaused(const QString &host) const
+{
+    const auto paused = m_pausedUntilByHost.constFind(host);
+    return paused != m_pausedUntilByHost.cend() && m_now() < *paused;
+}
+
 QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
 {
     const QUrl url(source.url, QUrl::StrictMode);
@@ -134,7 +143,13 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
         co_return Outcome{.failed = true};
     }
 
+    // Looked at again after the wait for the host's turn: the feed ahead of
+    // this one on the host may have been told to wait meanwhile.
+    if (isPaused(url.host()))
+        co_return Outcome{.skipped = true};
     co_await waitForHost(url.host());
+    if (isPaused(url.host()))
+        co_return Outcome{.skipped = true};
 
     HttpRequest request{.url = url, .timeout = 60s};
     if (source.etag)
@@ -150,6 +165,12 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
     if (result->status == 304) {
         recordFetch(source, source.etag, source.lastModified, std::nullopt);
         co_return Outcome{};
+    }
+    if (result->status == 429 || result->status == 503) {
+        const std::optional<QByteArray> retryAfter = result->header("Retry-After");
+        const QDateTime now = m_now();
+        if (const auto wait = retryAfter ? RetryAfter::wait(*retryAfter, now) : std::nullopt)
+            m_pausedUntilByHost.insert(url.host(), now.addSecs(wait->count()));
     }
     if (result->status < 200 || result->status > 299) {
         recordFetch(source, std::nullopt, std::nullopt, QStringLiteral("HTTP ") + QString::number(result->status));

@@ -18,7 +18,9 @@ struct ParsedItem;
 
 // Polls feeds politely: at most five in flight per scan, one request per host
 // every 1.2 seconds (also across scans), conditional requests so unchanged
-// feeds cost a 304. Every outcome ends on the feed's row.
+// feeds cost a 304, and a host that answered 429 or 503 with Retry-After is
+// left alone until then (its feeds are skipped silently). Every outcome of a
+// request ends on the feed's row.
 //
 // Lives on one thread; its coroutines interleave only while they wait on the
 // network or a timer.
@@ -55,11 +57,14 @@ private:
     struct Outcome {
         int inserted = 0;
         bool failed = false;
+        // Not asked: its host asked for a pause.
+        bool skipped = false;
     };
 
     QCoro::Task<ScanReport> run(std::optional<qint64> companyId);
     QCoro::Task<Outcome> scanFeed(SourceRecord source);
     QCoro::Task<> waitForHost(const QString &host);
+    [[nodiscard]] bool isPaused(const QString &host) const;
     // Records a fetch's outcome; a failure to record it changes nothing.
     void recordFetch(const SourceRecord &source, const std::optional<QString> &etag,
                      const std::optional<QString> &lastModified, const std::optional<QString> &error);
@@ -70,5 +75,7 @@ private:
     Sleep m_sleep;
     // The last request to each host, or the reserved time of the next one.
     QHash<QString, QDateTime> m_lastRequestByHost;
+    // Hosts that asked to be left alone, and until when.
+    QHash<QString, QDateTime> m_pausedUntilByHost;
     bool m_isScanningAll = false;
 };

@@ -5,6 +5,7 @@
 #include "TestHttpServer.h"
 
 #include <QCoroTask>
+#include <QCoroTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -325,4 +326,46 @@ TEST_F(Scanning, ASecondFullScanDuringOneReturnsZerosButACompanyScanProceeds)
     EXPECT_EQ(QCoro::waitFor(scanner.scan(other)), (ScanReport{.newItems = 0, .scanned = 1, .failed = 0}));
     EXPECT_EQ(QCoro::waitFor(running), (ScanReport{.newItems = 1, .scanned = 2, .failed = 1}));
     EXPECT_EQ(requestsFor("other.com").size(), 2);
+}
+
+TEST_F(Scanning, AHostThatAsksForAPauseIsLeftAloneUntilThen)
+{
+    const qint64 acme = company("acme.com");
+    const SourceRecord busy = feed(acme, "https://busy.example/one");
+    feed(acme, "https://busy.example/two");
+    const SourceRecord other = feed(acme, "https://other.example/feed");
+    // The clock stands still; the wait for the host's next turn lasts until
+    // its first answer has been recorded, as 1.2 seconds would.
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    scanner.setClock([&] { return now; }, [&](std::chrono::milliseconds) -> QCoro::Task<> {
+        for (int tries = 0; tries < 500 && !reread(busy).lastFetchAt; ++tries)
+            co_await QCoro::sleepFor(10ms);
+    });
+    const QByteArray items = rss({{"Acme ships", "https://acme.com/a"}});
+    TestHttpReply pause = TestHttpReply::withStatus(429);
+    pause.headers.append(std::pair<QByteArray, QByteArray>("Retry-After", "120"));
+    server.route("busy.example", "/one", pause);
+    server.route("busy.example", "/two", TestHttpReply::text(items));
+    server.route("other.example", "/feed", TestHttpReply::text(items));
+
+    // The answer is recorded as any failure; the host's other feed waits.
+    const ScanReport first = scanAll();
+    EXPECT_EQ(first.scanned, 2);
+    EXPECT_EQ(first.failed, 1);
+    EXPECT_EQ(reread(busy).lastErrorText(), "HTTP 429");
+    EXPECT_EQ(requestsFor("busy.example").size(), 1);
+
+    // A minute on, the host is still skipped, silently; others are asked.
+    now = now.addSecs(60);
+    EXPECT_EQ(scanAll().scanned, 1);
+    EXPECT_EQ(requestsFor("busy.example").size(), 1);
+    EXPECT_EQ(requestsFor("other.example").size(), 2);
+    EXPECT_EQ(reread(busy).failureCount, 1);
+
+    // Once the pause is over the host is asked again.
+    now = now.addSecs(61);
+    server.route("busy.example", "/one", TestHttpReply::text(items));
+    EXPECT_EQ(scanAll().scanned, 3);
+    EXPECT_EQ(requestsFor("busy.example").size(), 3);
+    EXPECT_FALSE(reread(other).lastError) << reread(other).lastErrorText().toStdString();
 }
