@@ -23,7 +23,7 @@ int run(int argc, char **argv)
     AppModelSingleton::setInstance(&model);
 
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/shell/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
