@@ -105,19 +105,6 @@ QString Navigation::key(Route route, qint64 id)
     return {};
 }
 
-SortMode Navigation::nextSort(SortMode mode)
-{
-    switch (mode) {
-    case SortMode::score:
-        return SortMode::newest;
-    case SortMode::newest:
-        return SortMode::alphabetical;
-    case SortMode::alphabetical:
-        break;
-    }
-    return SortMode::score;
-}
-
 void Navigation::setSort(SortMode mode)
 {
     if (mode == m_sort)

@@ -84,8 +84,6 @@ public:
 
     // "company-12", "editFeed-4", "settings".
     Q_INVOKABLE static QString key(Route route, qint64 id = 0);
-    // The mode after `mode` in the cycle score, newest, alphabetical.
-    Q_INVOKABLE static SortModes::SortMode nextSort(SortModes::SortMode mode);
 
     // The current route again goes back; a company's feed screens, its edit
     // screen and the add-outlet form go on top; any other route starts

@@ -1,0 +1,121 @@
+import QtQuick
+import QtTest
+import Pelmor
+import PelmorTest
+
+// The panel as a whole: the header follows the route, a route's screen
+// slides over the list and away again, a company's screen shows its
+// stories in the detail order, and Escape goes back.
+Item {
+    id: root
+
+    width: 340
+    height: 800
+
+    Component {
+        id: panelComponent
+        PanelView {
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        name: "PanelView"
+        when: windowShown
+
+        function init() {
+            PanelFixture.clear()
+        }
+
+        function screens(panel) {
+            const host = findChild(panel, "routeHost")
+            const found = []
+            for (let i = 0; i < host.children.length; ++i) {
+                if (host.children[i] instanceof RouteScreen)
+                    found.push(host.children[i])
+            }
+            return found
+        }
+
+        function test_headerFollowsTheRoute_data() {
+            return [
+                { tag: "the list", route: "companies", label: "Companies", sort: true, sortLabel: "score" },
+                { tag: "a company", route: "company", label: "Back to companies", sort: true, sortLabel: "newest" },
+                { tag: "settings", route: "settings", label: "Back to companies", sort: false },
+                { tag: "the outlets", route: "sources", label: "Back to companies", sort: false },
+            ]
+        }
+
+        function test_headerFollowsTheRoute(data) {
+            const acme = PanelFixture.addCompany("Acme")
+            PanelFixture.reload()
+            const panel = createTemporaryObject(panelComponent, root)
+            if (data.route === "company")
+                panel.navigation.openCompany(acme)
+            else if (data.route !== "companies")
+                panel.navigation.toggle(Navigation.Route[data.route])
+            const bar = findChild(panel, "navigationHeader")
+            compare(bar.label, data.label)
+            compare(bar.isEmphasised, data.route !== "companies")
+            const control = findSort(bar)
+            compare(control.visible, data.sort)
+            if (data.sort)
+                compare(control.label, data.sortLabel)
+            // Tapping the header goes back to the list.
+            mouseClick(bar, 40, 10)
+            compare(panel.navigation.routeKey, "companies")
+        }
+
+        function findSort(item) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child instanceof SortControl)
+                    return child
+                const found = findSort(child)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_screensSlideInAndAway() {
+            const acme = PanelFixture.addCompany("Acme")
+            PanelFixture.addItem(acme, "Acme opens a plant in Ohio", "reuters.com", 10)
+            PanelFixture.reload()
+            const panel = createTemporaryObject(panelComponent, root)
+            compare(screens(panel).length, 0)
+
+            panel.navigation.openCompany(acme)
+            let shown = screens(panel)
+            compare(shown.length, 1)
+            compare(shown[0].routeKey, "company-" + acme)
+            compare(shown[0].edge, Qt.RightEdge)
+            tryCompare(shown[0], "x", 0)
+
+            panel.navigation.toggle(Navigation.Route.editCompany, acme)
+            shown = screens(panel)
+            compare(shown.map(screen => screen.routeKey), ["company-" + acme, "edit-" + acme])
+            compare(shown[1].edge, Qt.BottomEdge)
+            tryCompare(shown[1], "y", 0)
+            tryVerify(() => screens(panel).length === 1)
+
+            // Escape goes back a step, then to the list.
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => screens(panel).length === 1 && screens(panel)[0].routeKey === "company-" + acme)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => screens(panel).length === 0)
+            compare(panel.navigation.routeKey, "companies")
+        }
+
+        function test_aVanishedCompanyShowsNothing() {
+            const acme = PanelFixture.addCompany("Acme")
+            PanelFixture.reload()
+            const panel = createTemporaryObject(panelComponent, root)
+            panel.navigation.openCompany(acme)
+            tryVerify(() => findChild(panel, "stories") !== null)
+            PanelFixture.clear()
+            tryVerify(() => findChild(panel, "stories") === null)
+            compare(screens(panel).length, 1)
+        }
+    }
+}
