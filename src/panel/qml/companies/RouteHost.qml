@@ -9,12 +9,15 @@ Item {
     required property Navigation navigation
 
     property RouteScreen current: null
+    // Off while the panel is being built, so that a screen opened from the
+    // start (a demonstration switch) is there in the first frame.
+    property bool animates: false
 
     function show() {
         if (current && current.routeKey === navigation.routeKey)
             return
         if (current)
-            current.dismiss()
+            animates ? current.dismiss() : current.destroy()
         current = null
         if (navigation.route !== Navigation.Route.companies) {
             current = screenComponent.createObject(host, {
@@ -22,6 +25,7 @@ Item {
                 route: navigation.route,
                 routeId: navigation.routeId,
                 routeKey: navigation.routeKey,
+                offset: animates ? 1 : 0,
             })
         }
     }
@@ -38,5 +42,9 @@ Item {
         }
     }
 
-    Component.onCompleted: show()
+    Component.onCompleted: {
+        show()
+        // After the rest of the panel is complete, with its demonstration switches.
+        Qt.callLater(() => animates = true)
+    }
 }
