@@ -160,6 +160,7 @@ Item {
                 row.navigation.toggleCompanyExpanded(id)
             wait(50)
             compare(findChild(row, "skeleton").visible, true)
+            compare(findChild(row, "skeleton").height, 3 * 24)
             compare(findChild(row, "preview").active, false)
             compare(rows(row, StoryBranch).length, 0)
             compare(findChild(row, "count").visible, false)

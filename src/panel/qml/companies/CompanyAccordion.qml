@@ -146,7 +146,9 @@ ColumnLayout {
 
         SkeletonRows {
             Layout.fillWidth: true
-            visible: accordion.isPopulating
+            // Its rows are as wide as it is; the layout hands out width only
+            // to an item with a height, so it gets its height up front.
+            Layout.preferredHeight: count * 24
             count: 3
             widths: [0.82, 0.64, 0.73]
         }
