@@ -117,5 +117,43 @@ Item {
             tryVerify(() => findChild(panel, "stories") === null)
             compare(screens(panel).length, 1)
         }
+    
+        // Everything the keyboard reaches says what it is to assistive
+        // technology, on the list with an open company and on a company.
+        function test_focusableItemsAreNamed_data() {
+            return [{ tag: "list" }, { tag: "company" }]
+        }
+
+        function test_focusableItemsAreNamed(data) {
+            const acme = PanelFixture.addCompany("Acme")
+            PanelFixture.addItem(acme, "Acme opens a plant in Ohio", "reuters.com", 10)
+            PanelFixture.addItem(acme, "Acme opens a plant in Ohio", "apnews.com", 12)
+            PanelFixture.failFeed(PanelFixture.addFeed(acme, "https://acme.example/feed"))
+            PanelFixture.reload()
+            const panel = createTemporaryObject(panelComponent, root)
+            if (data.tag === "company")
+                panel.navigation.openCompany(acme)
+            else
+                panel.navigation.toggleCompanyExpanded(acme)
+            panel.navigation.setStoryExpanded(AppModel.companies[0].stories[0].id, true)
+            wait(300)
+
+            let focusable = 0
+            const visit = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (!child.visible)
+                        continue
+                    if (child.activeFocusOnTab) {
+                        ++focusable
+                        verify(child.Accessible.name.length > 0, String(child))
+                        verify(child.Accessible.role !== Accessible.NoRole, String(child))
+                    }
+                    visit(child)
+                }
+            }
+            visit(panel)
+            verify(focusable > 8, focusable)
+        }
     }
 }
