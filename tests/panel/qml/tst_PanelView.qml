@@ -66,6 +66,20 @@ Item {
             compare(panel.navigation.routeKey, "companies")
         }
 
+        // The sort switch on a company's stories changes their order and
+        // does not take the header's way back.
+        function test_sortingStaysOnTheCompany() {
+            const acme = PanelFixture.addCompany("Acme")
+            PanelFixture.reload()
+            const panel = createTemporaryObject(panelComponent, root)
+            panel.navigation.openCompany(acme)
+            const control = findSort(findChild(panel, "navigationHeader"))
+            mouseClick(control)
+            compare(panel.navigation.routeKey, "company-" + acme)
+            compare(panel.navigation.detailSort, SortMode.SortMode.alphabetical)
+            compare(panel.navigation.sort, SortMode.SortMode.score)
+        }
+
         function findSort(item) {
             for (let i = 0; i < item.children.length; ++i) {
                 const child = item.children[i]

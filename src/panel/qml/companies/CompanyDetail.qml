@@ -43,14 +43,14 @@ ColumnLayout {
             navigation: detail.navigation
         }
 
-        // The branch rule beside the stories.
+        // The branch rule beside the stories, which start at 0 with the
+        // header above them.
         Rectangle {
             parent: stories.contentItem
             x: 19
-            y: stories.headerItem ? stories.headerItem.height : 0
             z: 1
             width: 1
-            height: Math.max(0, stories.contentHeight - y)
+            height: Math.max(0, stories.contentHeight - (stories.headerItem ? stories.headerItem.height : 0))
             color: PanelPalette.lineSoft
         }
 
