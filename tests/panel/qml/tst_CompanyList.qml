@@ -222,6 +222,31 @@ Item {
             compare(view.contentY, 120)
         }
 
+        // The severity mark's hide action hides the story's items through
+        // the model; a story row opens its source lines only with two hits.
+        function test_storyRows() {
+            const id = PanelFixture.addCompany("Acme")
+            PanelFixture.addItem(id, "Acme opens a plant in Ohio", "reuters.com", 5)
+            PanelFixture.addItem(id, "Acme opens a plant in Ohio", "apnews.com", 6)
+            PanelFixture.addItem(id, "Acme loses a court appeal", "reuters.com", 50)
+            PanelFixture.reload()
+            const row = createTemporaryObject(accordionComponent, root, { companyId: id, storyCount: 2 })
+            row.navigation.toggleCompanyExpanded(id)
+            tryVerify(() => rows(row, StoryBranch).length === 2)
+
+            const [plant, appeal] = rows(row, StoryBranch).sort((a, b) => a.y - b.y)
+            compare(rows(plant, Twisty)[0].isLeaf, false)
+            compare(rows(appeal, Twisty)[0].isLeaf, true)
+            mouseClick(rows(plant, Twisty)[0])
+            compare(row.navigation.expandedStories, [plant.storyId])
+            tryVerify(() => rows(plant, SourceLine).length === 2)
+
+            rows(appeal, SeverityDot)[0].Accessible.pressAction()
+            tryVerify(() => rows(row, StoryBranch).length === 1)
+            compare(AppModel.companies[0].stories.length, 1)
+            compare(AppModel.hiddenItemCount(), 1)
+        }
+
         function test_emptyList() {
             PanelFixture.reload()
             const list = createTemporaryObject(listComponent, root)
