@@ -82,7 +82,8 @@ ColumnLayout {
                     }
 
                     Text {
-                        Layout.fillWidth: Layout.preferredWidth > width
+                        // Its natural width, less when the row is short.
+                        Layout.fillWidth: true
                         Layout.maximumWidth: implicitWidth
                         text: accordion.name
                         font: PanelFonts.panelBodyMedium

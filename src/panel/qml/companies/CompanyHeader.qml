@@ -34,6 +34,7 @@ Item {
 
         Text {
             Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             text: header.company.name
             font: PanelFonts.panelBodyMedium
             color: PanelPalette.ink
@@ -45,6 +46,10 @@ Item {
 
         SeverityDot {
             severity: header.company.severity
+        }
+
+        Item {
+            Layout.fillWidth: true
         }
 
         StoryCount {
