@@ -61,6 +61,7 @@ ColumnLayout {
             }
 
             Pressable {
+                id: nameGroup
                 objectName: "nameGroup"
                 Layout.fillWidth: true
                 implicitHeight: 30
@@ -70,11 +71,15 @@ ColumnLayout {
                 Keys.onRightPressed: if (!accordion.isOpen) activated()
                 Keys.onLeftPressed: if (accordion.isOpen) activated()
 
-                RowLayout {
-                    anchors.fill: parent
+                Row {
+                    id: nameRow
+
+                    anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
 
                     Symbol {
+                        id: chevron
+                        anchors.verticalCenter: parent.verticalCenter
                         name: "chevron.right"
                         size: 7
                         color: PanelPalette.ink3
@@ -82,9 +87,9 @@ ColumnLayout {
                     }
 
                     Text {
+                        anchors.verticalCenter: parent.verticalCenter
                         // Its natural width, less when the row is short.
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
+                        width: Math.max(0, Math.min(implicitWidth, nameGroup.width - chevron.width - 6 - 6 - 6))
                         text: accordion.name
                         font: PanelFonts.panelBodyMedium
                         color: PanelPalette.ink
@@ -93,11 +98,8 @@ ColumnLayout {
                     }
 
                     SeverityDot {
+                        anchors.verticalCenter: parent.verticalCenter
                         severity: accordion.severity
-                    }
-
-                    Item {
-                        Layout.fillWidth: true
                     }
                 }
             }

@@ -44,13 +44,21 @@ Rectangle {
             label: "Top"
         }
 
-        Repeater {
-            model: TopSlotListModel {
-                appModel: AppModel
-            }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
 
-            TopSlotRow {
-                Layout.fillWidth: true
+            Accessible.role: Accessible.List
+            Accessible.name: "Top stories"
+
+            Repeater {
+                model: TopSlotListModel {
+                    appModel: AppModel
+                }
+
+                TopSlotRow {
+                    Layout.fillWidth: true
+                }
             }
         }
 
