@@ -24,7 +24,9 @@ int run(int argc, char **argv)
     AppModelSingleton::setInstance(&model);
 
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/Main.qml")));
+    // The static module's files and qmldir live in the resources under /Pelmor.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/shell/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;

@@ -27,6 +27,11 @@ QString CompanyLink::cardTitle() const
     return title(*this);
 }
 
+QString CompanyLink::cardMark() const
+{
+    return mark(linkKind());
+}
+
 QList<CompanyLink> forDisplay(const QList<CompanyLink> &links)
 {
     QList<CompanyLink> result;

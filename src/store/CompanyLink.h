@@ -17,6 +17,7 @@ struct CompanyLink {
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString url MEMBER url CONSTANT)
     Q_PROPERTY(QString title READ cardTitle CONSTANT)
+    Q_PROPERTY(QString mark READ cardMark CONSTANT)
 
 public:
     std::optional<qint64> id; // none until stored
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] qint64 storedId() const { return id.value_or(0); }
     [[nodiscard]] LinkKind linkKind() const;
     [[nodiscard]] QString cardTitle() const;
+    // The short mark of the link's kind.
+    [[nodiscard]] QString cardMark() const;
 
     friend bool operator==(const CompanyLink &, const CompanyLink &) = default;
 };

@@ -1,8 +1,14 @@
 // Qt Quick Test cases of the panel's QML module: every tst_*.qml file in
-// tests/panel/qml runs against the module the application links.
+// tests/panel/qml runs against the module the application links, over a
+// model of a fresh database (the PanelFixture singleton of PelmorTest).
+#include "PanelFixture.h"
+#include "PanelTypes.h"
+
 #include <QQmlEngine>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(PelmorPlugin)
 
@@ -11,11 +17,21 @@ class PanelQmlSetup : public QObject
     Q_OBJECT
 
 public Q_SLOTS:
+    void applicationAvailable()
+    {
+        m_fixture = std::make_unique<PanelFixture>();
+        AppModelSingleton::setInstance(&m_fixture->model());
+        qmlRegisterSingletonInstance("PelmorTest", 1, 0, "PanelFixture", m_fixture.get());
+    }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         // The static module's files and qmldir live in the resources under /Pelmor.
         engine->addImportPath(QStringLiteral("qrc:/"));
     }
+
+private:
+    std::unique_ptr<PanelFixture> m_fixture;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(panel, PanelQmlSetup)

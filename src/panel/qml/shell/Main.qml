@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import Pelmor
 
 // The one panel window. The title bar is drawn by the panel itself: it moves
 // the window when dragged, and the window edges resize it.
@@ -31,13 +32,8 @@ Window {
         hairline: palette.mid
     }
 
-    Label {
-        anchors { left: parent.left; right: parent.right; top: titleBar.bottom; bottom: parent.bottom; margins: 24 }
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
-        color: palette.placeholderText
-        text: "No companies yet.\nAdd one with pelmor --add <domain>."
+    PanelView {
+        anchors { left: parent.left; right: parent.right; top: titleBar.bottom; bottom: parent.bottom }
     }
 
     WindowEdges {

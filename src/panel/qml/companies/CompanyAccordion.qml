@@ -1,0 +1,214 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelmor
+
+// One company of the list: its tile, name and mark (pressing the name opens
+// or closes the row), and its story count (pressing it, or the tile, opens
+// the company). Open, it previews its first three stories and how many more
+// there are; while its feeds are first read, placeholder rows instead.
+ColumnLayout {
+    id: accordion
+
+    required property var companyId
+    required property string name
+    required property color tint
+    required property string logoPath
+    required property var severity
+    required property string status
+    required property int storyCount
+    required property Navigation navigation
+
+    readonly property bool isOpen: navigation.expandedCompanies.includes(companyId)
+    readonly property bool isPopulating: status.length > 0
+    readonly property string countHelp: isPopulating
+        ? status
+        : storyCount + " " + (storyCount === 1 ? "story" : "stories") + " — open " + name
+
+    function open() {
+        navigation.openCompany(companyId)
+    }
+
+    spacing: 0
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: name
+
+    Item {
+        objectName: "header"
+        Layout.fillWidth: true
+        implicitHeight: 38
+
+        HoverHighlight {}
+
+        RowLayout {
+            anchors { fill: parent; leftMargin: 9; rightMargin: 9 }
+            spacing: 8
+
+            Pressable {
+                objectName: "tile"
+                implicitWidth: 30
+                implicitHeight: 30
+                help: "Open " + accordion.name
+                onActivated: accordion.open()
+
+                FaviconTile {
+                    size: 30
+                    letter: accordion.name.charAt(0).toUpperCase()
+                    tint: accordion.tint
+                    logoPath: accordion.logoPath
+                }
+            }
+
+            Pressable {
+                id: nameGroup
+                objectName: "nameGroup"
+                Layout.fillWidth: true
+                implicitHeight: 30
+                name: accordion.name + (accordion.isOpen ? ", open" : ", closed")
+                onActivated: accordion.navigation.toggleCompanyExpanded(accordion.companyId)
+                Accessible.role: Accessible.ButtonDropDown
+                Keys.onRightPressed: if (!accordion.isOpen) activated()
+                Keys.onLeftPressed: if (accordion.isOpen) activated()
+
+                Row {
+                    id: nameRow
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+
+                    Symbol {
+                        id: chevron
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron.right"
+                        size: 7
+                        color: PanelPalette.ink3
+                        rotation: accordion.isOpen ? 90 : 0
+                    }
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        // Its natural width, less when the row is short.
+                        width: Math.max(0, Math.min(implicitWidth, nameGroup.width - chevron.width - 6 - 6 - 6))
+                        text: accordion.name
+                        font: PanelFonts.panelBodyMedium
+                        color: PanelPalette.ink
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+
+                    SeverityDot {
+                        anchors.verticalCenter: parent.verticalCenter
+                        severity: accordion.severity
+                    }
+                }
+            }
+
+            Pressable {
+                objectName: "countGroup"
+                implicitWidth: countRow.implicitWidth
+                implicitHeight: 30
+                help: accordion.countHelp
+                onActivated: accordion.open()
+
+                Row {
+                    id: countRow
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+
+                    PopulatingStatus {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: accordion.isPopulating
+                        status: accordion.status
+                    }
+
+                    StoryCount {
+                        objectName: "count"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !accordion.isPopulating
+                        count: accordion.storyCount
+                        severity: accordion.severity
+                    }
+
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron.right"
+                        size: 7
+                        color: PanelPalette.ink3
+                    }
+                }
+            }
+        }
+    }
+
+    Branch {
+        objectName: "skeleton"
+        Layout.fillWidth: true
+        visible: accordion.isPopulating
+
+        SkeletonRows {
+            Layout.fillWidth: true
+            // Its rows are as wide as it is; the layout hands out width only
+            // to an item with a height, so it gets its height up front.
+            Layout.preferredHeight: count * 24
+            count: 3
+            widths: [0.82, 0.64, 0.73]
+        }
+    }
+
+    Loader {
+        objectName: "preview"
+        Layout.fillWidth: true
+        active: accordion.isOpen && !accordion.isPopulating
+        visible: active
+
+        sourceComponent: Branch {
+            StoryListModel {
+                id: preview
+                appModel: AppModel
+                companyId: accordion.companyId
+                limit: 3
+            }
+
+            Repeater {
+                model: preview
+
+                StoryBranch {
+                    Layout.fillWidth: true
+                    navigation: accordion.navigation
+                }
+            }
+
+            Pressable {
+                objectName: "moreRow"
+                Layout.fillWidth: true
+                visible: accordion.storyCount >= 4
+                implicitHeight: 24
+                name: (accordion.storyCount - 3) + " more"
+                onActivated: accordion.open()
+
+                HoverHighlight {}
+
+                Row {
+                    anchors { left: parent.left; leftMargin: 9; verticalCenter: parent.verticalCenter }
+                    spacing: 4
+
+                    Text {
+                        objectName: "moreText"
+                        text: (accordion.storyCount - 3) + " more"
+                        font: PanelFonts.panelMeta
+                        color: PanelPalette.ink2
+                    }
+
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "arrow.right"
+                        size: 8
+                        color: PanelPalette.ink2
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmor
+
+// A company's stories, sorted by the navigation's detail order, with the
+// back handle at the left edge, its link cards and the row that opens its
+// edit form.
+ColumnLayout {
+    id: detail
+
+    required property var company
+    required property Navigation navigation
+
+    spacing: 0
+
+    ListView {
+        id: stories
+
+        objectName: "stories"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Accessible.role: Accessible.List
+        Accessible.name: detail.company.name + " stories"
+
+        model: StoryListModel {
+            appModel: AppModel
+            companyId: detail.company.id
+            sortMode: detail.navigation.detailSort
+        }
+
+        header: CompanyHeader {
+            width: stories.width
+            company: detail.company
+            onBack: detail.navigation.backToCompanies()
+        }
+
+        delegate: StoryBranch {
+            width: stories.width
+            indent: 26
+            navigation: detail.navigation
+        }
+
+        // The branch rule beside the stories, which start at 0 with the
+        // header above them.
+        Rectangle {
+            parent: stories.contentItem
+            x: 19
+            z: 1
+            width: 1
+            height: Math.max(0, stories.contentHeight - (stories.headerItem ? stories.headerItem.height : 0))
+            color: PanelPalette.lineSoft
+        }
+
+        EdgeBack {
+            anchors.fill: parent
+            topInset: 38
+            onBack: detail.navigation.backToCompanies()
+        }
+    }
+
+    LinkCardsRow {
+        Layout.fillWidth: true
+        links: AppModel.linkCardsFor(detail.company)
+    }
+
+    EditCompanyRow {
+        Layout.fillWidth: true
+        companyName: detail.company.name
+        onClicked: detail.navigation.toggle(Navigation.Route.editCompany, detail.company.id)
+    }
+}

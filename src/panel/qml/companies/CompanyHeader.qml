@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmor
+
+// The top of a company's stories: its tile (pressing it goes back to all
+// companies), name, mark and story count.
+Item {
+    id: header
+
+    required property var company
+
+    signal back()
+
+    implicitHeight: 38
+
+    RowLayout {
+        anchors { fill: parent; leftMargin: 9; rightMargin: 9 }
+        spacing: 8
+
+        Pressable {
+            objectName: "tile"
+            implicitWidth: 30
+            implicitHeight: 30
+            help: "Back to all companies"
+            onActivated: header.back()
+
+            FaviconTile {
+                size: 30
+                letter: header.company.name.charAt(0).toUpperCase()
+                tint: header.company.tint
+                logoPath: header.company.logoPath
+            }
+        }
+
+        Text {
+            // Its natural width, less when the row is short.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            text: header.company.name
+            font: PanelFonts.panelBodyMedium
+            color: PanelPalette.ink
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        SeverityDot {
+            severity: header.company.severity
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        StoryCount {
+            count: header.company.stories.length
+            severity: header.company.severity
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Pelmor
+
+// What the list shows before the first company is added.
+Item {
+    Column {
+        anchors.centerIn: parent
+        spacing: 4
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "No companies yet"
+            font: PanelFonts.panelBodyMedium
+            color: PanelPalette.ink
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: "Add one below and paste its domain.\nFeeds are found from there."
+            font: PanelFonts.system(10)
+            color: PanelPalette.ink2
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmor
+
+// The whole content of the panel window, top to bottom: the time-window
+// bar, the three summary lines, the navigation header, the company list
+// with the current route's screen over it, the coverage note, the source
+// bar and the footer.
+Rectangle {
+    id: panel
+
+    readonly property alias navigation: navigation
+    readonly property int companyCount: AppModel.companies.length
+
+    color: PanelPalette.bg
+
+    Navigation {
+        id: navigation
+        appModel: AppModel
+    }
+
+    function applyDemoFlags() {
+        navigation.applyDemoFlags()
+    }
+
+    Component.onCompleted: applyDemoFlags()
+    onCompanyCountChanged: applyDemoFlags()
+
+    Shortcut {
+        sequence: "Escape"
+        onActivated: navigation.pop()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TimeWindowBar {
+            Layout.fillWidth: true
+        }
+
+        SectionBar {
+            Layout.fillWidth: true
+            label: "Top"
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            Accessible.role: Accessible.List
+            Accessible.name: "Top stories"
+
+            Repeater {
+                model: TopSlotListModel {
+                    appModel: AppModel
+                }
+
+                TopSlotRow {
+                    Layout.fillWidth: true
+                }
+            }
+        }
+
+        NavigationHeader {
+            objectName: "navigationHeader"
+            Layout.fillWidth: true
+            navigation: navigation
+        }
+
+        Item {
+            objectName: "mainArea"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+
+            CompanyList {
+                anchors.fill: parent
+                navigation: navigation
+            }
+
+            RouteHost {
+                objectName: "routeHost"
+                anchors.fill: parent
+                navigation: navigation
+            }
+        }
+
+        CoverageNote {
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: AppModel.thinCoverageNote
+        }
+
+        // The source bar comes here: the outlets of the drilled company,
+        // or of all companies.
+        Item {
+            id: sourceBarSlot
+            objectName: "sourceBarSlot"
+            Layout.fillWidth: true
+            implicitHeight: childrenRect.height
+        }
+
+        PanelFooter {
+            Layout.fillWidth: true
+            company: navigation.isDrilled ? navigation.drilled : undefined
+            onOpenFeeds: navigation.toggle(Navigation.Route.feeds, navigation.drilled.id)
+            onOpenSettings: navigation.toggle(Navigation.Route.settings)
+            onHoverFailing: isInside => navigation.hoverFailing(isInside)
+        }
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmor
+
+// One of the three summary lines: its window, the story's mark, title and
+// trail; tapping it opens the story's address, when it has one.
+Item {
+    id: row
+
+    required property string window
+    required property var severity
+    required property string title
+    required property string source
+    required property string trail
+    required property bool isQuiet
+    required property url url
+    required property var slot
+
+    function open() {
+        AppModel.openTopSlot(slot)
+    }
+
+    implicitHeight: content.implicitHeight + 14
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: window + ": " + title + (trail.length > 0 ? ", " + trail : "")
+    Accessible.onPressAction: open()
+    Keys.onReturnPressed: open()
+    Keys.onEnterPressed: open()
+    Keys.onSpacePressed: open()
+
+    HoverHighlight {}
+
+    RowLayout {
+        id: content
+
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 9; topMargin: 7 }
+        spacing: 6
+
+        Text {
+            Layout.preferredWidth: 24
+            Layout.alignment: Qt.AlignTop
+            text: row.window
+            font: PanelFonts.panelMeta
+            color: PanelPalette.ink3
+            topPadding: 2
+        }
+
+        Item {
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 5
+            implicitWidth: 6
+            implicitHeight: 6
+
+            SeverityDot {
+                severity: row.severity
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 1
+
+            Text {
+                objectName: "title"
+                Layout.fillWidth: true
+                text: row.title
+                font: row.isQuiet ? PanelFonts.panelBody : PanelFonts.panelBodyMedium
+                color: row.isQuiet ? PanelPalette.ink3 : PanelPalette.ink
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+
+            Row {
+                Layout.fillWidth: true
+                visible: row.source.length > 0 || row.trail.length > 0
+                spacing: 5
+                clip: true
+
+                Text {
+                    visible: row.source.length > 0
+                    text: row.source
+                    font: PanelFonts.panelMeta
+                    color: PanelPalette.ink2
+                }
+
+                Text {
+                    text: row.trail
+                    font: PanelFonts.panelMeta
+                    color: PanelPalette.ink3
+                }
+            }
+        }
+    }
+
+    TapHandler {
+        onTapped: row.open()
+    }
+
+    LinkCursor {}
+
+    FocusRing {}
+}

@@ -1,0 +1,88 @@
+#include "PanelFixture.h"
+
+#include <QSettings>
+
+PanelFixture::PanelFixture()
+{
+    const QString database = m_directory.filePath(QStringLiteral("pelmor.sqlite"));
+    qputenv("PELMOR_DB", database.toUtf8());
+    qunsetenv("PELMOR_DEMO_POPULATING");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_directory.filePath(QStringLiteral("settings")));
+    m_store = std::make_unique<Store>(database);
+    m_scanner = std::make_unique<Scanner>(*m_store);
+    m_model = std::make_unique<AppModel>(*m_store, *m_scanner);
+}
+
+PanelFixture::~PanelFixture() = default;
+
+void PanelFixture::clear()
+{
+    for (const CompanyRecord &company : m_store->companies())
+        m_store->removeCompany(company.id.value_or(0), company.domain);
+    m_firstFeeds.clear();
+    reload();
+}
+
+qint64 PanelFixture::addCompany(const QString &name)
+{
+    const QString domain = QString(name).remove(u' ').toLower() + QStringLiteral(".example");
+    return m_store->addCompany(name, domain, 0x1F7A6B, {}, 60, QStringLiteral("high")).id.value_or(0);
+}
+
+qint64 PanelFixture::addFeed(qint64 companyId, const QString &url)
+{
+    m_store->addSource(companyId, SourceKind::press, url, {});
+    for (const SourceRecord &source : m_store->sources(companyId)) {
+        if (source.url == url) {
+            if (!m_firstFeeds.contains(companyId))
+                m_firstFeeds.insert(companyId, source.storedId());
+            return source.storedId();
+        }
+    }
+    return 0;
+}
+
+qint64 PanelFixture::addItem(qint64 companyId, const QString &title, const QString &publisher, int minutesAgo,
+                             const QString &severity)
+{
+    if (!m_firstFeeds.contains(companyId))
+        addFeed(companyId, QStringLiteral("https://feeds.example/") + QString::number(companyId));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString number = QString::number(++m_itemNumber);
+    QList<ItemRecord> items{{
+        .sourceId = m_firstFeeds.value(companyId),
+        .companyId = companyId,
+        .url = QStringLiteral("https://") + publisher + QStringLiteral("/") + number,
+        .title = title,
+        .publishedAt = now.addSecs(-qint64(minutesAgo) * 60),
+        .discoveredAt = now,
+        .clusterKey = QStringLiteral("key") + number,
+        .severity = severity,
+        .publisher = publisher,
+    }};
+    m_store->insert(items);
+    return items.first().id.value_or(0);
+}
+
+void PanelFixture::failFeed(qint64 feedId)
+{
+    m_store->recordFetch(feedId, std::nullopt, std::nullopt, QStringLiteral("HTTP 500"));
+}
+
+void PanelFixture::addLink(qint64 companyId, LinkKinds::LinkKind kind, const QString &url)
+{
+    m_store->setLink(companyId, kind, {}, url);
+}
+
+void PanelFixture::reload()
+{
+    m_model->reload();
+}
+
+void PanelFixture::setEnvironment(const QString &name, const QString &value)
+{
+    if (value.isEmpty())
+        qunsetenv(name.toLocal8Bit().constData());
+    else
+        qputenv(name.toLocal8Bit().constData(), value.toUtf8());
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "AppModel.h"
+#include "LinkKind.h"
+#include "Scanner.h"
+#include "Store.h"
+
+#include <QHash>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The model the QML tests draw: a fresh database in a temporary directory,
+// with settings beside it, filled by the tests through the store. Items are
+// dated relative to the real clock, as the model reads it.
+class PanelFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    PanelFixture();
+    ~PanelFixture() override;
+
+    [[nodiscard]] AppModel &model() { return *m_model; }
+
+    // Removes every company with everything under it, and reloads.
+    Q_INVOKABLE void clear();
+    // A company named `name` at "<name in lower case>.example"; returns its id.
+    Q_INVOKABLE qint64 addCompany(const QString &name);
+    // A feed of the company; returns its id.
+    Q_INVOKABLE qint64 addFeed(qint64 companyId, const QString &url);
+    // An item of the company's first feed, from `publisher` (an outlet the
+    // catalog shows, such as reuters.com), `minutesAgo` old; items with the
+    // same title close in time make one story. Returns the item's id.
+    Q_INVOKABLE qint64 addItem(qint64 companyId, const QString &title, const QString &publisher, int minutesAgo,
+                               const QString &severity = QStringLiteral("routine"));
+    // Records a failed fetch of the feed.
+    Q_INVOKABLE void failFeed(qint64 feedId);
+    Q_INVOKABLE void addLink(qint64 companyId, LinkKinds::LinkKind kind, const QString &url);
+    Q_INVOKABLE void reload();
+    // Sets an environment variable for the switches read after it; an
+    // empty value removes it.
+    Q_INVOKABLE void setEnvironment(const QString &name, const QString &value);
+
+private:
+    QTemporaryDir m_directory;
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<Scanner> m_scanner;
+    std::unique_ptr<AppModel> m_model;
+    QHash<qint64, qint64> m_firstFeeds;
+    int m_itemNumber = 0;
+};

@@ -1,0 +1,106 @@
+import QtQuick
+import QtTest
+import Pelmor
+import PelmorTest
+
+// The footer's texts and tooltips, for all companies and for one, with and
+// without failing feeds; its failing count follows the pointer.
+Item {
+    id: root
+
+    width: 340
+    height: 40
+
+    Component {
+        id: footerComponent
+        PanelFooter {
+            width: 340
+        }
+    }
+
+    Component {
+        id: hoverSpy
+        SignalSpy { signalName: "hoverFailing" }
+    }
+
+    TestCase {
+        name: "PanelFooter"
+        when: windowShown
+
+        readonly property color amber: Qt.rgba(214 / 255, 154 / 255, 56 / 255, 1)
+        readonly property color green: Qt.rgba(79 / 255, 168 / 255, 106 / 255, 1)
+
+        // Acme with two feeds, one of them failing; Zenith with one.
+        function initTestCase() {
+            PanelFixture.clear()
+            const acme = PanelFixture.addCompany("Acme")
+            PanelFixture.addFeed(acme, "https://acme.example/a")
+            PanelFixture.failFeed(PanelFixture.addFeed(acme, "https://acme.example/b"))
+            const zenith = PanelFixture.addCompany("Zenith")
+            PanelFixture.addFeed(zenith, "https://zenith.example/a")
+            PanelFixture.reload()
+        }
+
+        function test_texts_data() {
+            return [
+                { tag: "all companies", company: "", summary: "2 companies · 3 feeds",
+                  summaryHelp: "3 feed URLs polled across 2 companies", failing: "· 1 failing", dot: "amber" },
+                { tag: "a company with a failing feed", company: "Acme", summary: "2 feeds · edit",
+                  summaryHelp: "2 feed URLs polled for Acme", failing: "· 1 failing", dot: "amber" },
+                { tag: "a company without", company: "Zenith", summary: "1 feeds · edit",
+                  summaryHelp: "1 feed URLs polled for Zenith", failing: "", dot: "green" },
+            ]
+        }
+
+        function test_texts(data) {
+            const company = AppModel.companies.find(each => each.name === data.company)
+            const footer = createTemporaryObject(footerComponent, root, { company: company })
+            compare(findChild(footer, "summary").text, data.summary)
+            compare(findChild(footer, "summary").help, data.summaryHelp)
+            compare(findChild(footer, "summary").clickable, data.company !== "")
+            const failing = findChild(footer, "failing")
+            compare(failing.visible, data.failing !== "")
+            if (data.failing !== "") {
+                compare(failing.text, data.failing)
+                compare(failing.help, "What is failing, and why")
+            }
+            compare(findChild(footer, "statusDot").color, data.dot === "amber" ? amber : green)
+            // No scan has run or is scheduled in the tests.
+            compare(findChild(footer, "nextScan").text, "—")
+            compare(findChild(footer, "nextScan").help, "Not scanned yet · every " + AppModel.scanIntervalMinutes + "m")
+        }
+
+        function test_summaryOpensTheCompanysFeeds() {
+            const company = AppModel.companies.find(each => each.name === "Acme")
+            const footer = createTemporaryObject(footerComponent, root, { company: company })
+            let opened = 0
+            footer.openFeeds.connect(() => ++opened)
+            mouseClick(findChild(footer, "summary"))
+            findChild(footer, "summary").Accessible.pressAction()
+            compare(opened, 2)
+        }
+
+        function test_failingFollowsThePointer() {
+            const footer = createTemporaryObject(footerComponent, root, {})
+            const spy = createTemporaryObject(hoverSpy, root, { target: footer })
+            const failing = findChild(footer, "failing")
+            mouseMove(failing, 3, 3)
+            tryCompare(spy, "count", 1)
+            compare(spy.signalArguments[0][0], true)
+            mouseMove(root, 2, 38)
+            tryCompare(spy, "count", 2)
+            compare(spy.signalArguments[1][0], false)
+        }
+
+        function test_settings() {
+            const footer = createTemporaryObject(footerComponent, root, {})
+            let opened = 0
+            footer.openSettings.connect(() => ++opened)
+            const button = findChild(footer, "settings")
+            compare(button.Accessible.name, "Settings")
+            mouseClick(button)
+            button.Accessible.pressAction()
+            compare(opened, 2)
+        }
+    }
+}
