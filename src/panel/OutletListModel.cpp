@@ -85,7 +85,8 @@ QVariant OutletListModel::data(const QModelIndex &index, int role) const
     case RecordRole:
         return QVariant::fromValue(record);
     case CategoryRole:
-        return QVariant::fromValue(record.sourceCategory());
+        // A number, so that it also serves as the list's section text.
+        return static_cast<int>(record.sourceCategory());
     case LabelRole:
         return record.name.isEmpty() ? record.domain : record.name;
     case DomainRole:

@@ -15,7 +15,7 @@
 // Roles (each a `required property` of a delegate):
 //   recordId   int             the catalog row's id, the key
 //   record     catalogRecord   the whole row
-//   category   SourceCategory  unknown texts read as uncategorised
+//   category   int             a SourceCategory; unknown texts read as uncategorised
 //   label      string          the name, else the domain
 //   domain     string
 //   enabled    bool
