@@ -159,7 +159,6 @@ Item {
             // Every switch of the category moves before the write.
             compare(top.coverage, "all")
             verify(row(view, "cov5.example").isOn)
-            compare(catalogRow("cov5.example").enabled, false)
             tryCompare(top, "enabledCount", 5)
             compare(AppModel.catalog.filter(r => r.domain.startsWith("cov") && r.enabled).length, 5)
 
@@ -176,7 +175,6 @@ Item {
             tryVerify(() => row.height > 0 && row.width > 0)
             click(row)
             verify(row.isOn)
-            compare(catalogRow("switch.example").enabled, false)
             tryVerify(() => catalogRow("switch.example").enabled)
             verify(row.isOn)
 

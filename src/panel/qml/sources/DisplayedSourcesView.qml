@@ -11,8 +11,7 @@ Rectangle {
 
     // A company value, or null for every company.
     property var scopeCompany: null
-    property var publishers: scopeCompany ? (AppModel.publishers, AppModel.publishersFor(scopeCompany))
-                                          : AppModel.publishers
+    property var publishers: scopeCompany ? publishersOf(scopeCompany, AppModel.publishers) : AppModel.publishers
     property string scope: scopeCompany ? scopeCompany.name : "all companies"
 
     function isShown(publisher) {
@@ -30,6 +29,11 @@ Rectangle {
     }
 
     color: PanelPalette.bg
+
+    // The company's outlets, read again whenever every company's change.
+    function publishersOf(company, everyCompanys) {
+        return AppModel.publishersFor(company)
+    }
 
     PendingWrites {
         id: writes

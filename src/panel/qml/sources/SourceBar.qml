@@ -11,8 +11,8 @@ Rectangle {
 
     // A company value, or null for every company.
     property var scopeCompany: null
-    property var publishers: scopeCompany ? (AppModel.publishers, AppModel.publishersFor(scopeCompany))
-                                          : AppModel.publishers
+    property var publishers: scopeCompany ? publishersOf(scopeCompany, AppModel.publishers) : AppModel.publishers
+
 
     signal openSources()
     signal openDisplayed()
@@ -23,6 +23,11 @@ Rectangle {
     implicitHeight: 38
     color: PanelPalette.bg
     clip: true
+
+    // The company's outlets, read again whenever every company's change.
+    function publishersOf(company, everyCompanys) {
+        return AppModel.publishersFor(company)
+    }
 
     PendingWrites {
         id: writes

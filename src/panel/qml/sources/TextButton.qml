@@ -12,12 +12,13 @@ AbstractButton {
     topPadding: 0
     bottomPadding: 0
     focusPolicy: Qt.StrongFocus
+    opacity: enabled ? 1 : 0.5
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: clicked()
+    Accessible.onPressAction: if (enabled) clicked()
 
     contentItem: Text {
         text: button.text
