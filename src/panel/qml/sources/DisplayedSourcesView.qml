@@ -30,8 +30,9 @@ Rectangle {
 
     color: PanelPalette.bg
 
-    // The company's outlets, read again whenever every company's change.
-    function publishersOf(company, everyCompanys) {
+    // The company's outlets. The model's whole list is passed only so that
+    // a binding reads them again whenever the model's outlets change.
+    function publishersOf(company, allPublishers) {
         return AppModel.publishersFor(company)
     }
 

@@ -13,7 +13,6 @@ Rectangle {
     property var scopeCompany: null
     property var publishers: scopeCompany ? publishersOf(scopeCompany, AppModel.publishers) : AppModel.publishers
 
-
     signal openSources()
     signal openDisplayed()
 
@@ -24,8 +23,9 @@ Rectangle {
     color: PanelPalette.bg
     clip: true
 
-    // The company's outlets, read again whenever every company's change.
-    function publishersOf(company, everyCompanys) {
+    // The company's outlets. The model's whole list is passed only so that
+    // a binding reads them again whenever the model's outlets change.
+    function publishersOf(company, allPublishers) {
         return AppModel.publishersFor(company)
     }
 
