@@ -292,8 +292,9 @@ void AppModel::publish(Snapshot snapshot)
 {
     update(m_catalog, std::move(snapshot.catalog), &AppModel::catalogChanged);
     m_collectedPublishersByCompany = std::move(snapshot.collectedPublishersByCompany);
-    update(m_publishers, std::move(snapshot.publishers), &AppModel::publishersChanged);
+    // A company's outlets are in place before views hear of the new ones.
     m_publishersByCompany = std::move(snapshot.publishersByCompany);
+    update(m_publishers, std::move(snapshot.publishers), &AppModel::publishersChanged);
     update(m_companies, std::move(snapshot.companies), &AppModel::companiesChanged);
     update(m_feeds, std::move(snapshot.feeds), &AppModel::feedsChanged);
     update(m_storedItemCount, snapshot.storedItemCount, &AppModel::storedItemCountChanged);
@@ -307,6 +308,7 @@ void AppModel::publishEmpty()
 {
     update(m_companies, {}, &AppModel::companiesChanged);
     update(m_topSlots, {}, &AppModel::topSlotsChanged);
+    m_publishersByCompany.clear();
     update(m_publishers, {}, &AppModel::publishersChanged);
     update(m_thinCoverageNote, coverageNote(), &AppModel::thinCoverageNoteChanged);
 }

@@ -23,24 +23,29 @@ void Publisher::tally(const QList<ItemRecord> &items, QHash<QString, int> &count
     }
 }
 
+Publisher Publisher::outlet(const QString &domain, const QString &name)
+{
+    const std::optional<BrandStyle> style = BrandStyle::known(domain);
+    return {
+        .id = domain,
+        .domain = domain,
+        .label = name.isEmpty() ? domain : name,
+        .mark = style ? style->mark : Ranking::shortName(domain).left(2).toUpper(),
+        .tint = style ? style->tint : tintFor(domain),
+    };
+}
+
 QList<Publisher> Publisher::rank(const QHash<QString, int> &counts, const Context &context)
 {
     QList<Publisher> publishers;
     publishers.reserve(counts.size());
     for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
         const QString &domain = count.key();
-        const QString name = context.names.value(domain);
-        const std::optional<BrandStyle> style = BrandStyle::known(domain);
-        publishers.append({
-            .id = domain,
-            .domain = domain,
-            .label = name.isEmpty() ? domain : name,
-            .mark = style ? style->mark : Ranking::shortName(domain).left(2).toUpper(),
-            .tint = style ? style->tint : tintFor(domain),
-            .count = count.value(),
-            .isOwned = ownedBy(domain, context.ownedDomains),
-            .isShown = !context.hidden.contains(domain),
-        });
+        Publisher publisher = outlet(domain, context.names.value(domain));
+        publisher.count = count.value();
+        publisher.isOwned = ownedBy(domain, context.ownedDomains);
+        publisher.isShown = !context.hidden.contains(domain);
+        publishers.append(std::move(publisher));
     }
     std::ranges::sort(publishers, [](const Publisher &a, const Publisher &b) {
         return std::tuple(!a.isOwned, !a.isShown, -a.count, a.domain) < std::tuple(!b.isOwned, !b.isShown, -b.count, b.domain);

@@ -45,6 +45,11 @@ public:
     static QList<Publisher> rank(const QHash<QString, int> &counts, const Context &context);
     static QList<Publisher> rank(const QList<ItemRecord> &items, const Context &context);
 
+    // An outlet's tile: its house mark and colour when it is a known outlet,
+    // else the first two letters of its short name and a tint of its own.
+    // The label is the name, else the domain; no count, not owned, shown.
+    static Publisher outlet(const QString &domain, const QString &name);
+
     // A colour of its own for an outlet without a house style, steady across
     // runs: a hue from the domain's FNV-1a hash.
     static QColor tintFor(const QString &domain);

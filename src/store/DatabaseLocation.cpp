@@ -29,12 +29,19 @@ QString choose(const QString &explicitPath)
     if (fromEnvironment)
         return environmentPath;
 
+    const QString path = defaultPath();
+    if (path.isEmpty())
+        throw DatabaseError("could not locate the user's data directory");
+    makeDirectory(QFileInfo(path).absolutePath());
+    return path;
+}
+
+QString defaultPath()
+{
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dataHome.isEmpty())
-        throw DatabaseError("could not locate the user's data directory");
-    const QString directory = dataHome + QStringLiteral("/pelmor");
-    makeDirectory(directory);
-    return directory + QStringLiteral("/pelmor.sqlite");
+        return {};
+    return dataHome + QStringLiteral("/pelmor/pelmor.sqlite");
 }
 
 }

@@ -10,4 +10,9 @@ namespace DatabaseLocation {
 // DatabaseError when a directory cannot be made or found.
 QString choose(const QString &explicitPath = {});
 
+// Where the database lives when neither a path nor PELMOR_DB says otherwise,
+// $XDG_DATA_HOME/pelmor/pelmor.sqlite, nothing created; empty when the
+// user's data directory is unknown.
+QString defaultPath();
+
 }

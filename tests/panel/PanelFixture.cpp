@@ -1,5 +1,7 @@
 #include "PanelFixture.h"
 
+#include "Database.h"
+
 #include <QSettings>
 
 PanelFixture::PanelFixture()
@@ -23,10 +25,11 @@ void PanelFixture::clear()
     reload();
 }
 
-qint64 PanelFixture::addCompany(const QString &name)
+qint64 PanelFixture::addCompany(const QString &name, const QString &domain)
 {
-    const QString domain = QString(name).remove(u' ').toLower() + QStringLiteral(".example");
-    return m_store->addCompany(name, domain, 0x1F7A6B, {}, 60, QStringLiteral("high")).id.value_or(0);
+    const QString stored
+        = domain.isEmpty() ? QString(name).remove(u' ').toLower() + QStringLiteral(".example") : domain;
+    return m_store->addCompany(name, stored, 0x1F7A6B, {}, 60, QStringLiteral("high")).id.value_or(0);
 }
 
 qint64 PanelFixture::addFeed(qint64 companyId, const QString &url)
@@ -85,4 +88,9 @@ void PanelFixture::setEnvironment(const QString &name, const QString &value)
         qunsetenv(name.toLocal8Bit().constData());
     else
         qputenv(name.toLocal8Bit().constData(), value.toUtf8());
+}
+
+void PanelFixture::execute(const QString &sql)
+{
+    Database(m_directory.filePath(QStringLiteral("pelmor.sqlite"))).execute(sql.toStdString());
 }

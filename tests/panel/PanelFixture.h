@@ -26,8 +26,9 @@ public:
 
     // Removes every company with everything under it, and reloads.
     Q_INVOKABLE void clear();
-    // A company named `name` at "<name in lower case>.example"; returns its id.
-    Q_INVOKABLE qint64 addCompany(const QString &name);
+    // A company named `name` at `domain`, by default "<name in lower case>.example";
+    // returns its id.
+    Q_INVOKABLE qint64 addCompany(const QString &name, const QString &domain = {});
     // A feed of the company; returns its id.
     Q_INVOKABLE qint64 addFeed(qint64 companyId, const QString &url);
     // An item of the company's first feed, from `publisher` (an outlet the
@@ -39,6 +40,8 @@ public:
     Q_INVOKABLE void failFeed(qint64 feedId);
     Q_INVOKABLE void addLink(qint64 companyId, LinkKinds::LinkKind kind, const QString &url);
     Q_INVOKABLE void reload();
+    // SQL of the test's own, for rows no store operation writes.
+    Q_INVOKABLE void execute(const QString &sql);
     // Sets an environment variable for the switches read after it; an
     // empty value removes it.
     Q_INVOKABLE void setEnvironment(const QString &name, const QString &value);

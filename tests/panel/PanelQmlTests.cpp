@@ -19,16 +19,25 @@ class PanelQmlSetup : public QObject
 public Q_SLOTS:
     void applicationAvailable()
     {
-        m_fixture = std::make_unique<PanelFixture>();
-        AppModelSingleton::setInstance(&m_fixture->model());
-        qmlRegisterSingletonInstance("PelmorTest", 1, 0, "PanelFixture", m_fixture.get());
+        qmlRegisterSingletonType<PanelFixture>("PelmorTest", 1, 0, "PanelFixture",
+                                               [this](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                   QJSEngine::setObjectOwnership(m_fixture.get(),
+                                                                                 QJSEngine::CppOwnership);
+                                                   return m_fixture.get();
+                                               });
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         // The static module's files and qmldir live in the resources under /Pelmor.
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // Each test file starts from an empty database.
+        m_fixture.reset();
+        m_fixture = std::make_unique<PanelFixture>();
+        AppModelSingleton::setInstance(&m_fixture->model());
     }
+
+    void cleanupTestCase() { m_fixture.reset(); }
 
 private:
     std::unique_ptr<PanelFixture> m_fixture;

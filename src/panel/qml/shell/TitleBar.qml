@@ -1,41 +1,85 @@
 import QtQuick
 import QtQuick.Controls
+import Pelmor
 
-// A client-drawn title bar: the app's name, a drag area that moves the
-// window through the window system, and a close button.
+// The title bar the panel draws itself: close and minimise at the left, the
+// refresh button 6 points from the right edge. Dragging it moves the window;
+// a right click opens the menu of window commands.
 Rectangle {
     id: bar
 
     required property Window window
-    property color background
-    property color foreground
-    property color hairline
+    // The window commands the menu offers.
+    property list<Action> commands
+    readonly property alias menu: menu
+    readonly property alias refresh: refresh
 
-    implicitHeight: 32
-    color: background
+    implicitHeight: 28
+    color: PanelPalette.hdr
 
-    DragHandler {
-        target: null
-        grabPermissions: PointerHandler.CanTakeOverFromAnything
-        onActiveChanged: if (active) bar.window.startSystemMove()
+    MouseArea {
+        id: drag
+
+        // Where the press was, on screen, and where the window was then;
+        // used when the window system cannot move the window itself.
+        property point pressedAt
+        property point windowAt
+        property bool movingByHand: false
+
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onPressed: mouse => {
+            if (mouse.button === Qt.RightButton) {
+                menu.popup()
+                return
+            }
+            pressedAt = mapToGlobal(mouse.x, mouse.y)
+            windowAt = Qt.point(bar.window.x, bar.window.y)
+            movingByHand = !bar.window.startSystemMove()
+        }
+        onPositionChanged: mouse => {
+            if (!movingByHand)
+                return
+            const at = mapToGlobal(mouse.x, mouse.y)
+            bar.window.x = windowAt.x + at.x - pressedAt.x
+            bar.window.y = windowAt.y + at.y - pressedAt.y
+        }
+        onReleased: movingByHand = false
     }
 
-    Label {
-        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-        text: bar.window.title
-        font.weight: Font.DemiBold
-        color: bar.foreground
+    Row {
+        anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+        spacing: 4
+
+        FrameButton {
+            strokes: [45, -45]
+            help: qsTr("Close")
+            onClicked: bar.window.close()
+        }
+        FrameButton {
+            strokes: [0]
+            help: qsTr("Minimise")
+            onClicked: bar.window.showMinimized()
+        }
     }
 
-    CloseButton {
+    RefreshButton {
+        id: refresh
+
         anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-        color: bar.foreground
-        onClicked: bar.window.close()
+        scanning: AppModel.isScanning
+        lastScan: AppModel.lastScan
+        period: AppModel.scanPeriod
+        onRescan: AppModel.rescan()
     }
 
-    Rectangle {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 1
-        color: bar.hairline
+    CommandMenu {
+        id: menu
     }
+    Component.onCompleted: {
+        for (let i = 0; i < commands.length; ++i)
+            menu.addAction(commands[i])
+    }
+
+    Hairline {}
 }

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelmor
+
+// Adds an outlet to the list by hand: its domain, a name and a category.
+// It fetches nothing; the outlet is on once added. done() leads back.
+Rectangle {
+    id: form
+
+    property string domain
+    property string name
+    property int category: SourceCategory.SourceCategory.trade
+
+    signal done()
+
+    readonly property var categories: [
+        SourceCategory.SourceCategory.company, SourceCategory.SourceCategory.wire,
+        SourceCategory.SourceCategory.national, SourceCategory.SourceCategory.trade,
+        SourceCategory.SourceCategory.aggregator, SourceCategory.SourceCategory.uncategorised,
+    ].map(category => ({ value: category, label: CatalogLabels.category(category) }))
+
+    function add() {
+        AppModel.addCustomSource(domain, name, category)
+        done()
+    }
+
+    color: PanelPalette.bg
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Flickable {
+            id: scroller
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: width
+            contentHeight: content.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            ColumnLayout {
+                id: content
+
+                x: 12
+                y: 12
+                width: scroller.width - 24
+                spacing: 12
+
+                Text {
+                    text: "Adding an outlet here does not fetch it. The list decides which publishers are shown once an item has already arrived through a company's feeds. To pull from a site directly, add a feed to the company instead."
+                    font: PanelFonts.system(9)
+                    color: PanelPalette.ink3
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                FormField {
+                    id: domainField
+
+                    objectName: "domainField"
+                    label: "Domain"
+                    placeholder: "supplychaindive.com"
+                    note: "Items are matched to a source by the domain that published them."
+                    text: form.domain
+                    onEdited: form.domain = text
+                    Layout.fillWidth: true
+                    Component.onCompleted: field.forceActiveFocus()
+                }
+
+                FormField {
+                    objectName: "nameField"
+                    label: "Name"
+                    placeholder: "Trade Pub"
+                    text: form.name
+                    onEdited: form.name = text
+                    Layout.fillWidth: true
+                }
+
+                FormSection {
+                    label: "Category"
+                    note: "The tier sets how much weight this source carries when it corroborates a story."
+                    Layout.fillWidth: true
+
+                    ChoicePicker {
+                        objectName: "categoryPicker"
+                        name: "Category"
+                        choices: form.categories
+                        value: form.category
+                        onChosen: value => form.category = value
+                    }
+                }
+            }
+        }
+
+        FormActionBar {
+            objectName: "actionBar"
+            Layout.fillWidth: true
+            hint: "Switched on once added"
+            canCancel: true
+            cancelHelp: "Back to sources"
+            title: "Add"
+            isEnabled: form.domain.length > 0
+            onCancel: form.done()
+            onAction: form.add()
+        }
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelmor
+
+// One outlet of the displayed sources: a checkbox-style switch labelled
+// with the outlet's tile, its label (dimmed while hidden) and how many of
+// the items in view it carried. Pressing emits switched() with the state
+// asked for; the owner writes it. The domain is the tooltip.
+AbstractButton {
+    id: row
+
+    property var publisher
+    property bool isShown
+
+    signal switched(bool shown)
+
+    implicitHeight: 22
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 0
+    bottomPadding: 0
+    focusPolicy: Qt.StrongFocus
+    onClicked: switched(!isShown)
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: publisher?.label ?? ""
+    Accessible.description: publisher?.domain ?? ""
+    Accessible.checkable: true
+    Accessible.checked: isShown
+    Accessible.onPressAction: clicked()
+    Accessible.onToggleAction: clicked()
+
+    contentItem: RowLayout {
+        spacing: 7
+
+        CheckMark {
+            checked: row.isShown
+            focused: row.visualFocus
+        }
+
+        PublisherTile {
+            publisher: row.publisher
+            size: 15
+            isActive: row.isShown
+        }
+
+        Text {
+            text: row.publisher?.label ?? ""
+            font: PanelFonts.system(11)
+            color: row.isShown ? PanelPalette.ink : PanelPalette.ink3
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Layout.maximumWidth: row.availableWidth - 60
+        }
+
+        Text {
+            objectName: "count"
+            text: row.publisher?.count ?? 0
+            font: PanelFonts.panelMeta
+            color: PanelPalette.ink3
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+    }
+
+    background: Item {
+        HoverHighlight { }
+    }
+
+    HoverHandler {
+        id: hover
+    }
+
+    ToolTip.visible: hover.hovered
+    ToolTip.text: publisher?.domain ?? ""
+    ToolTip.delay: 600
+}

@@ -1,0 +1,189 @@
+import QtQuick
+import QtQuick.Controls
+import Pelmor
+
+// The strip of outlet tiles above the footer: the button to the outlet
+// list, then as many tiles of the outlets in view as fit, each hiding or
+// showing its outlet with one click, and "···" to the full list of the
+// rest. `scopeCompany` limits it to one company's outlets.
+Rectangle {
+    id: bar
+
+    // A company value, or null for every company.
+    property var scopeCompany: null
+    property var publishers: scopeCompany ? publishersOf(scopeCompany, AppModel.publishers) : AppModel.publishers
+
+    signal openSources()
+    signal openDisplayed()
+
+    readonly property int capacity: Math.max(0, Math.floor((width - 67) / 38))
+    readonly property int remaining: Math.max(0, publishers.length - capacity)
+
+    implicitHeight: 38
+    color: PanelPalette.bg
+    clip: true
+
+    // The company's outlets. The model's whole list is passed only so that
+    // a binding reads them again whenever the model's outlets change.
+    function publishersOf(company, allPublishers) {
+        return AppModel.publishersFor(company)
+    }
+
+    PendingWrites {
+        id: writes
+    }
+
+    Row {
+        anchors { left: parent.left; leftMargin: 9; verticalCenter: parent.verticalCenter }
+        spacing: 8
+
+        AbstractButton {
+            id: sourcesButton
+
+            objectName: "sourcesButton"
+            width: 22
+            height: 30
+            padding: 0
+            focusPolicy: Qt.StrongFocus
+            onClicked: bar.openSources()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+
+            Accessible.role: Accessible.Button
+            Accessible.name: "Sources"
+            Accessible.onPressAction: clicked()
+
+            contentItem: Item {
+                SourcesIcon {
+                    anchors.centerIn: parent
+                    size: 17
+                }
+            }
+
+            background: Rectangle {
+                radius: 4
+                color: sourcesButton.down ? PanelPalette.hover : "transparent"
+                border.width: sourcesButton.visualFocus ? 1 : 0
+                border.color: PanelPalette.accent
+            }
+
+            HoverHandler {
+                id: sourcesHover
+            }
+
+            ToolTip.visible: sourcesHover.hovered
+            ToolTip.text: "Sources"
+            ToolTip.delay: 600
+        }
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1
+            height: 16
+            color: PanelPalette.line
+        }
+
+        Repeater {
+            objectName: "tiles"
+            model: bar.publishers.slice(0, bar.capacity)
+
+            AbstractButton {
+                id: tileButton
+
+                required property var modelData
+
+                readonly property bool isShown: writes.value(modelData.domain, modelData.isShown)
+
+                objectName: "tile:" + modelData.domain
+                width: 30
+                height: 30
+                padding: 0
+                focusPolicy: Qt.StrongFocus
+                onClicked: {
+                    const publisher = modelData
+                    const shown = !isShown
+                    writes.set(publisher.domain, shown, () => AppModel.setDisplayed(shown, [publisher]))
+                }
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: tile.summary
+                Accessible.checkable: true
+                Accessible.checked: isShown
+                Accessible.onPressAction: clicked()
+                Accessible.onToggleAction: clicked()
+
+                contentItem: PublisherTile {
+                    id: tile
+
+                    publisher: tileButton.modelData
+                    isActive: tileButton.isShown
+                    size: 30
+                    showsTooltip: true
+                }
+
+                background: Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -2
+                    radius: 8
+                    color: "transparent"
+                    border.width: tileButton.visualFocus ? 1 : 0
+                    border.color: PanelPalette.accent
+                }
+
+                LinkCursor { }
+            }
+        }
+
+        AbstractButton {
+            id: moreButton
+
+            objectName: "more"
+            visible: bar.remaining > 0
+            width: 18
+            height: 30
+            padding: 0
+            text: "···"
+            focusPolicy: Qt.StrongFocus
+            onClicked: bar.openDisplayed()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+
+            readonly property string help: bar.remaining + " more carrying news"
+
+            Accessible.role: Accessible.Button
+            Accessible.name: help
+            Accessible.onPressAction: clicked()
+
+            contentItem: Text {
+                text: moreButton.text
+                font: PanelFonts.system(13, Font.DemiBold)
+                color: PanelPalette.ink2
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            background: Rectangle {
+                radius: 4
+                color: moreButton.down ? PanelPalette.hover : "transparent"
+                border.width: moreButton.visualFocus ? 1 : 0
+                border.color: PanelPalette.accent
+            }
+
+            HoverHandler {
+                id: moreHover
+            }
+
+            ToolTip.visible: moreHover.hovered
+            ToolTip.text: help
+            ToolTip.delay: 600
+
+            LinkCursor { }
+        }
+    }
+
+    Hairline {
+        color: PanelPalette.lineSoft
+    }
+}

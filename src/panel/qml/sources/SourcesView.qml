@@ -1,0 +1,291 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelmor
+
+// The outlet list: the whole catalog by category, with a search, a switch
+// per outlet, per category and for every paywalled outlet at once, and an
+// editing mode for paywall marks and the policy for newly seen outlets.
+// It decides which publishers are shown, never what is fetched.
+Rectangle {
+    id: view
+
+    // The search; a search opens every category that has matches.
+    property string query: DemoSwitches.value("PELMOR_DEMO_SOURCE_SEARCH")
+    // The categories the user opened (SourceCategory values), kept while a
+    // search overrides them.
+    property var expanded: []
+    property bool isEditing: DemoSwitches.isOn("PELMOR_DEMO_EDIT_SOURCES")
+
+    signal addSource()
+
+    function isExpanded(category) {
+        return query.length > 0 || expanded.includes(category)
+    }
+
+    function toggle(category) {
+        expanded = expanded.includes(category) ? expanded.filter(each => each !== category)
+                                               : expanded.concat([category])
+    }
+
+    // What an outlet's switch shows: the user's latest click on the outlet,
+    // its category or the paywalled strip, until written; else the catalog.
+    function isOn(recordId, category, paywall, enabled) {
+        const keys = ["outlet:" + recordId, "category:" + category]
+        if (paywall !== Paywall.Paywall.none)
+            keys.push("paywalled")
+        const pending = writes.latest(keys)
+        return pending ? pending.value : enabled
+    }
+
+    function switchOutlet(recordId, on) {
+        writes.set("outlet:" + recordId, on, () => AppModel.setCatalogEnabled(on, recordId))
+    }
+
+    function switchCategory(category, on) {
+        writes.set("category:" + category, on, () => AppModel.setCategoryEnabled(on, category))
+    }
+
+    function switchPaywalled(on) {
+        writes.set("paywalled", on, () => AppModel.setPaywalledEnabled(on))
+    }
+
+    color: PanelPalette.bg
+
+    OutletListModel {
+        id: outlets
+
+        records: AppModel.catalog
+        query: view.query
+    }
+
+    PendingWrites {
+        id: writes
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Search header
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 28
+
+            RowLayout {
+                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                spacing: 6
+
+                Symbol {
+                    name: "magnifyingglass"
+                    size: 10
+                    color: PanelPalette.ink3
+                }
+
+                TextField {
+                    id: search
+
+                    objectName: "search"
+                    Layout.fillWidth: true
+                    text: view.query
+                    onTextEdited: view.query = text
+                    placeholderText: "Search sources"
+                    placeholderTextColor: PanelPalette.ink3
+                    font: PanelFonts.system(11)
+                    color: PanelPalette.ink
+                    selectByMouse: true
+                    padding: 0
+                    leftPadding: 2
+                    background: Rectangle {
+                        color: "transparent"
+                        radius: 3
+                        border.width: search.activeFocus ? 1 : 0
+                        border.color: PanelPalette.accent
+                    }
+                    Accessible.name: "Search sources"
+                }
+
+                Text {
+                    objectName: "catalogCounts"
+                    text: AppModel.catalog.filter(record => record.enabled).length + "/" + AppModel.catalog.length
+                    font: PanelFonts.panelMeta
+                    color: PanelPalette.ink3
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text + " sources on"
+                }
+            }
+
+            Hairline {
+                color: PanelPalette.lineSoft
+            }
+        }
+
+        PaywallStrip {
+            id: paywallStrip
+
+            objectName: "paywallStrip"
+            Layout.fillWidth: true
+            total: AppModel.paywalledCoverage.total
+            enabledCount: {
+                const pending = writes.latest(["paywalled"])
+                return pending ? (pending.value ? total : 0) : AppModel.paywalledCoverage.on
+            }
+            onSwitched: on => view.switchPaywalled(on)
+        }
+
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: note.implicitHeight + 10
+
+            Text {
+                id: note
+
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 5 }
+                text: "This list decides which publishers you see, not where news is fetched from. Items arrive from each company's feeds; what is not tracked never appears here."
+                font: PanelFonts.system(9)
+                color: PanelPalette.ink3
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Hairline {
+                color: PanelPalette.lineSoft
+            }
+        }
+
+        LearningPanel {
+            objectName: "learningPanel"
+            Layout.fillWidth: true
+            // How much of it shows, 0 to 1, eased as editing starts and ends.
+            property real reveal: view.isEditing ? 1 : 0
+
+            Layout.preferredHeight: implicitHeight * reveal
+            visible: reveal > 0
+            clip: true
+            Behavior on reveal {
+                NumberAnimation { duration: 160; easing.type: Easing.InOutQuad }
+            }
+        }
+
+        ListView {
+            id: list
+
+            objectName: "list"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: outlets
+            reuseItems: false
+            Accessible.role: Accessible.List
+            Accessible.name: "Sources"
+
+            section.property: "category"
+            section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+            section.delegate: CategoryHeader {
+                required property string section
+
+                width: ListView.view.width
+                z: 2
+                category: Number(section)
+                total: outlets.totalCounts[category] ?? 0
+                enabledCount: outlets.enabledCounts[category] ?? 0
+                coverage: {
+                    const pending = writes.latest(["category:" + category])
+                    if (pending)
+                        return pending.value ? "all" : "none"
+                    return enabledCount === 0 ? "none" : (enabledCount === total ? "all" : "some")
+                }
+                isExpanded: view.isExpanded(category)
+                onToggled: view.toggle(category)
+                onSwitched: on => view.switchCategory(category, on)
+            }
+
+            delegate: Item {
+                id: slot
+
+                required property int index
+                required property int recordId
+                required property int category
+                required property string label
+                required property string domain
+                required property bool enabled
+                required property bool isCustom
+                required property var paywall
+                required property var publisher
+
+                readonly property bool isOpen: view.isExpanded(category)
+
+                objectName: "slot:" + domain
+                width: ListView.view.width
+                height: isOpen ? row.implicitHeight : 0
+                visible: height > 0
+                clip: true
+                Behavior on height {
+                    NumberAnimation { duration: 160; easing.type: Easing.InOutQuad }
+                }
+
+                SourceRow {
+                    id: row
+
+                    objectName: "row:" + slot.domain
+                    width: parent.width
+                    label: slot.label
+                    domain: slot.domain
+                    publisher: slot.publisher
+                    isCustom: slot.isCustom
+                    paywall: slot.paywall
+                    isEditing: view.isEditing
+                    isOn: view.isOn(slot.recordId, slot.category, slot.paywall, slot.enabled)
+                    enabled: slot.isOpen
+                    Accessible.role: Accessible.ListItem
+                    onSwitched: on => view.switchOutlet(slot.recordId, on)
+                    onPaywallChosen: paywall => AppModel.setCatalogPaywall(paywall, slot.recordId)
+                    onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(slot.index, ListView.Contain)
+                }
+            }
+        }
+
+        // Footer
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 28
+            color: PanelPalette.hdr
+
+            Hairline {
+                edge: Qt.TopEdge
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                FooterButton {
+                    objectName: "addSource"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    symbol: "plus"
+                    text: "Add a source"
+                    onClicked: view.addSource()
+                }
+
+                Rectangle {
+                    implicitWidth: 1
+                    implicitHeight: 16
+                    color: PanelPalette.line
+                }
+
+                FooterButton {
+                    objectName: "edit"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    symbol: view.isEditing ? "checkmark" : "slider.horizontal.3"
+                    text: view.isEditing ? "Done" : "Edit sources"
+                    isOn: view.isEditing
+                    onClicked: view.isEditing = !view.isEditing
+                }
+            }
+        }
+    }
+}

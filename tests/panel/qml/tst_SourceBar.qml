@@ -1,0 +1,164 @@
+import QtQuick
+import QtTest
+import Pelmor
+import PelmorTest
+
+// The source bar and the displayed sources: how many tiles fit, the "···"
+// button, tiles and rows that hide an outlet on the click, and the
+// all/none round trip, over a company whose items came from two outlets.
+Item {
+    id: root
+
+    width: 600
+    height: 400
+
+    Component {
+        id: barComponent
+        SourceBar { }
+    }
+
+    Component {
+        id: displayedComponent
+        DisplayedSourcesView {
+            width: 340
+            height: 400
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy { }
+    }
+
+    TestCase {
+        name: "SourceBar"
+        when: windowShown
+
+        property var acme
+
+        function initTestCase() {
+            const company = PanelFixture.addCompany("Acme", "acme.example")
+            PanelFixture.addItem(company, "Acme recalls every widget", "reuters.com", 10)
+            PanelFixture.addItem(company, "Acme opens a plant", "apnews.com", 20)
+            PanelFixture.addItem(company, "Acme names a chief", "apnews.com", 30)
+            AppModel.reload()
+            acme = AppModel.companies.find(each => each.name === "Acme")
+        }
+
+        function publishers(count) {
+            const list = []
+            for (let i = 0; i < count; ++i)
+                list.push({ id: "p" + i + ".example", domain: "p" + i + ".example", label: "P" + i, mark: "P" + i,
+                            tint: "#336699", count: 1, isShown: true })
+            return list
+        }
+
+        function click(item) {
+            tryVerify(() => item.visible && item.width > 0)
+            for (let each = item; each; each = each.parent)
+                waitForItemPolished(each)
+            mouseClick(item)
+        }
+
+        function test_capacity_data() {
+            return [
+                { tag: "300 wide", width: 300, capacity: 6, more: "3 more carrying news" },
+                { tag: "340 wide", width: 340, capacity: 7, more: "2 more carrying news" },
+                { tag: "room for all", width: 500, capacity: 11, more: "" },
+                { tag: "one tile", width: 105, capacity: 1, more: "8 more carrying news" },
+                { tag: "just short of one", width: 104, capacity: 0, more: "9 more carrying news" },
+                { tag: "67 wide", width: 67, capacity: 0, more: "9 more carrying news" },
+                { tag: "narrower than the fixed part", width: 30, capacity: 0, more: "9 more carrying news" },
+                { tag: "no width", width: 0, capacity: 0, more: "9 more carrying news" },
+            ]
+        }
+
+        function test_capacity(data) {
+            const bar = createTemporaryObject(barComponent, root, { width: data.width, publishers: publishers(9) })
+            compare(bar.capacity, data.capacity)
+            compare(findChild(bar, "tiles").count, Math.min(data.capacity, 9))
+            const more = findChild(bar, "more")
+            compare(more.visible, data.more.length > 0)
+            if (data.more.length > 0) {
+                compare(more.help, data.more)
+                compare(more.Accessible.name, data.more)
+            }
+        }
+
+        function test_widthChangesRecomputeTheCapacity() {
+            const bar = createTemporaryObject(barComponent, root, { width: 300, publishers: publishers(9) })
+            compare(findChild(bar, "tiles").count, 6)
+            bar.width = 400
+            compare(findChild(bar, "tiles").count, 8)
+        }
+
+        function test_noPublishersNoMore() {
+            const bar = createTemporaryObject(barComponent, root, { width: 40, publishers: [] })
+            verify(!findChild(bar, "more").visible)
+            verify(findChild(bar, "sourcesButton").visible)
+        }
+
+        function test_buttonsLeadOn() {
+            const bar = createTemporaryObject(barComponent, root, { width: 120, publishers: publishers(3) })
+            const sources = createTemporaryObject(spyComponent, root, { target: bar, signalName: "openSources" })
+            const displayed = createTemporaryObject(spyComponent, root, { target: bar, signalName: "openDisplayed" })
+            click(findChild(bar, "sourcesButton"))
+            compare(sources.count, 1)
+            click(findChild(bar, "more"))
+            compare(displayed.count, 1)
+        }
+
+        function test_tileHidesItsOutletOnTheClick() {
+            const bar = createTemporaryObject(barComponent, root, { width: 340, scopeCompany: acme })
+            compare(bar.publishers.map(p => p.domain).sort(), ["apnews.com", "reuters.com"])
+            const tile = findChild(bar, "tile:reuters.com")
+            click(tile)
+            verify(!tile.isShown)
+            compare(tile.Accessible.name, "Reuters · reuters.com · 1 item · hidden")
+            tryCompare(AppModel, "hiddenPublishers", ["reuters.com"])
+
+            const again = findChild(bar, "tile:reuters.com")
+            again.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(AppModel, "hiddenPublishers", [])
+        }
+
+        function test_displayedAllNoneRoundTrip() {
+            const view = createTemporaryObject(displayedComponent, root)
+            compare(findChild(view, "title").text, "SHOWING IN ALL COMPANIES")
+            const button = findChild(view, "allOrNone")
+            compare(findChild(view, "counts").text, "2/2")
+            compare(button.text, "none")
+
+            click(button)
+            compare(findChild(view, "counts").text, "0/2")
+            compare(button.text, "all")
+            tryCompare(AppModel, "hiddenPublishers", ["apnews.com", "reuters.com"])
+            compare(button.text, "all")
+
+            click(button)
+            compare(button.text, "none")
+            tryCompare(AppModel, "hiddenPublishers", [])
+        }
+
+        function test_displayedRowSwitchesAtOnce() {
+            const view = createTemporaryObject(displayedComponent, root, { scopeCompany: acme })
+            compare(findChild(view, "title").text, "SHOWING IN ACME")
+            const row = findChild(view, "row:apnews.com")
+            compare(findChild(row, "count").text, "2")
+            click(row)
+            verify(!row.isShown)
+            compare(findChild(view, "counts").text, "1/2")
+            tryCompare(AppModel, "hiddenPublishers", ["apnews.com"])
+            click(findChild(view, "row:apnews.com"))
+            tryCompare(AppModel, "hiddenPublishers", [])
+        }
+
+        function test_displayedEmptyState() {
+            const view = createTemporaryObject(displayedComponent, root, { publishers: [] })
+            verify(findChild(view, "empty").visible)
+            verify(!findChild(view, "list").visible)
+            compare(findChild(view, "counts").text, "0/0")
+        }
+    }
+}
