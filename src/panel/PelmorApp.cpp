@@ -1,14 +1,18 @@
 #include "PelmorApp.h"
 
 #include "AppModel.h"
+#include "FloatOnTop.h"
 #include "PanelTypes.h"
 #include "Scanner.h"
 #include "Snapshot.h"
 #include "Store.h"
+#include "WindowDiagnostic.h"
+#include "WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSettings>
 
 namespace PelmorApp {
 
@@ -23,14 +27,41 @@ int run(int argc, char **argv)
     AppModelSingleton::setInstance(&model);
 
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/Main.qml")));
+    // The static module's files and qmldir live in the resources under /Pelmor.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/shell/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
 
+    // A snapshot pictures the database as it is, in the default frame or the
+    // debug width: it neither scans nor touches the saved frame.
     const QString snapshot = qEnvironmentVariable("PELMOR_DEBUG_SNAPSHOT");
-    if (!snapshot.isEmpty())
+    const auto debugWidth = WindowFrame::debugWidth(qEnvironmentVariable("PELMOR_DEBUG_WIDTH"));
+    QSettings settings(QStringLiteral("pelmor"), QStringLiteral("pelmor"));
+    WindowFrame frame(window, settings);
+    if (debugWidth)
+        frame.center(*debugWidth);
+    else if (!snapshot.isEmpty())
+        frame.center(WindowFrame::defaultSize.width());
+    else
+        frame.restore();
+
+    window->show();
+    FloatOnTop::apply(FloatOnTop::stored());
+
+    if (qEnvironmentVariableIsSet("PELMOR_DEBUG_WINDOW"))
+        WindowDiagnostic::schedule(window);
+
+    if (!snapshot.isEmpty()) {
         Snapshot::saveFirstFrame(window, snapshot);
+    } else {
+        window->raise();
+        window->requestActivate();
+        // Scanning starts once the panel is on screen.
+        QObject::connect(window, &QQuickWindow::frameSwapped, &model, &AppModel::startScanning,
+                         Qt::SingleShotConnection);
+    }
 
     return QGuiApplication::exec();
 }

@@ -1,0 +1,5 @@
+import QtQuick
+
+// The whole content of the panel window.
+Item {
+}
