@@ -120,12 +120,22 @@ QCoro::Task<bool> AppModel::adoptLogo(QString address, qint64 companyId, QString
     const std::optional<QByteArray> data = co_await Logos::fetch(address);
     if (!data || !self)
         co_return false;
-    const std::optional<QString> file = Logos::save(*data, domain);
+    co_return storeLogo(*data, companyId, domain);
+}
+
+bool AppModel::adoptLogoImage(const QByteArray &data, const Company &company)
+{
+    return storeLogo(data, company.id, company.domain);
+}
+
+bool AppModel::storeLogo(const QByteArray &data, qint64 companyId, const QString &domain)
+{
+    const std::optional<QString> file = Logos::save(data, domain);
     if (!file)
-        co_return false;
+        return false;
     ignoringErrors([&] { m_store.setLogoPath(*file, companyId); });
     reload();
-    co_return true;
+    return true;
 }
 
 std::optional<CompanyRecord> AppModel::record(const Company &company)
