@@ -48,8 +48,8 @@ Item {
                 color: PanelPalette.ink
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: 24
             }
 
             Text {

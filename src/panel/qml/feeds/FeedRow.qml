@@ -75,8 +75,8 @@ Item {
             color: PanelPalette.ink
             elide: Text.ElideRight
             maximumLineCount: 1
-            Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: 24
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -63,6 +63,7 @@ Rectangle {
         spacing: 0
 
         Flickable {
+            objectName: "scroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
