@@ -13,7 +13,8 @@ Rectangle {
     // The model, or in tests a stand-in with failingFeeds, companyName(feed),
     // retry(feed) and retryAll().
     property var appModel: AppModel
-    readonly property var failing: appModel.failingFeeds
+    // A plain array, which every view takes as a model.
+    readonly property var failing: appModel.failingFeeds.slice()
 
     signal hoverChanged(bool inside)
 
