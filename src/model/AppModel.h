@@ -190,6 +190,11 @@ public:
                                    const QColor &tint, const QList<LinkDraft> &links);
     void apply(const QList<LinkDraft> &drafts, qint64 companyId);
     QCoro::Task<bool> adoptLogo(QString address, qint64 companyId, QString domain);
+    // Stores image bytes (any format Qt decodes) as the company's logo;
+    // false, and nothing changed, for bytes that are no usable image.
+    Q_INVOKABLE bool adoptLogoImage(const QByteArray &data, const Company &company);
+    // The company goes back to its letter tile; the file stays.
+    Q_INVOKABLE void removeLogo(const Company &company);
     std::optional<CompanyRecord> record(const Company &company);
     // Deletes the company with everything under it, then its logo file.
     Q_INVOKABLE void removeCompany(const Company &company);
@@ -261,7 +266,6 @@ private:
     // Runs a store write whose failure is ignored, then reloads.
     template<typename Write>
     void writeAndReload(Write &&write);
-
     void setPopulating(qint64 companyId, const std::optional<QString> &status);
     void countScan(int step);
     // What the notices of a scan about to start compare against.

@@ -123,6 +123,16 @@ QCoro::Task<bool> AppModel::adoptLogo(QString address, qint64 companyId, QString
     co_return true;
 }
 
+bool AppModel::adoptLogoImage(const QByteArray &data, const Company &company)
+{
+    const std::optional<QString> file = Logos::save(data, company.domain);
+    if (!file)
+        return false;
+    ignoringErrors([&] { m_store.setLogoPath(*file, company.id); });
+    reload();
+    return true;
+}
+
 std::optional<CompanyRecord> AppModel::record(const Company &company)
 {
     const QList<CompanyRecord> rows = orEmpty([&] { return m_store.companies(); });

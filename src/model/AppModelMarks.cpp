@@ -50,6 +50,11 @@ void AppModel::setFeedEnabled(const SourceRecord &feed, bool enabled)
     writeAndReload([&] { m_store.setSourceEnabled(enabled, *feed.id); });
 }
 
+void AppModel::removeLogo(const Company &company)
+{
+    writeAndReload([&] { m_store.setLogoPath({}, company.id); });
+}
+
 void AppModel::setCatalogEnabled(bool enabled, qint64 catalogId)
 {
     writeAndReload([&] { m_store.setCatalogEnabled(enabled, catalogId); });

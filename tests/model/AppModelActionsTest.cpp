@@ -1,6 +1,10 @@
 #include "FixtureSites.h"
+#include "Logos.h"
 #include "ModelTesting.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -167,6 +171,33 @@ TEST_F(AppModelActions, FeedsAreAddedChangedSwitchedAndRetried)
 
     model().retry(SourceRecord{.companyId = acme});
     EXPECT_FALSE(model().isScanning());
+}
+
+TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
+{
+    addCompany("Acme", "acme.example");
+    model();
+    EXPECT_FALSE(model().adoptLogoImage("<html>not an image</html>", *company("Acme")));
+    EXPECT_EQ(company("Acme")->logoPath, "");
+
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    for (const char *format : {"png", "jpg", "bmp", "ico", "tiff", "webp"}) {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, format)) << format;
+        model().removeLogo(*company("Acme"));
+        EXPECT_EQ(company("Acme")->logoPath, "") << format;
+        EXPECT_TRUE(model().adoptLogoImage(data, *company("Acme"))) << format;
+        EXPECT_EQ(company("Acme")->logoPath, "acme.example.png") << format;
+    }
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
+                           R"(<rect width="32" height="32" fill="teal"/></svg>)";
+    model().removeLogo(*company("Acme"));
+    EXPECT_TRUE(model().adoptLogoImage(svg, *company("Acme")));
+    const QImage stored(QDir(Logos::directory()).filePath("acme.example.png"), "PNG");
+    EXPECT_EQ(stored.size(), QSize(32, 32));
 }
 
 TEST_F(AppModelActions, CustomOutletsAreNormalisedAndSwitchedOn)

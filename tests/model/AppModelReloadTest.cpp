@@ -156,6 +156,41 @@ TEST_F(AppModelReload, CountsAndLookUpsOverEveryFeed)
     EXPECT_EQ(model().companyName(SourceRecord{.companyId = 99}), "");
 }
 
+TEST_F(AppModelReload, FailingFeedsComeMostFailuresFirstInTheModelsOrder)
+{
+    const qint64 acme = addCompany("Acme", "acme.example");
+    const qint64 bolt = addCompany("Bolt", "bolt.example");
+    struct Feed {
+        qint64 company;
+        const char *url;
+        int failures;
+    };
+    const Feed feeds[] = {
+        {acme, "https://acme.example/twice-a", 2}, {acme, "https://acme.example/fine", 0},
+        {bolt, "https://bolt.example/once", 1},    {bolt, "https://bolt.example/twice-b", 2},
+        {acme, "https://acme.example/off", 8},     {bolt, "https://bolt.example/twice-c", 2},
+    };
+    for (const Feed &feed : feeds) {
+        const qint64 id = addFeed(feed.company, QString::fromUtf8(feed.url));
+        for (int failure = 0; failure < feed.failures; ++failure)
+            t.store->recordFetch(id, {}, {}, QString("HTTP 503"));
+    }
+
+    QStringList twice;
+    for (const SourceRecord &feed : model().feeds()) {
+        if (feed.failureCount == 2)
+            twice.append(feed.url);
+    }
+    QStringList expected{"https://acme.example/off"};
+    expected += twice;
+    expected.append("https://bolt.example/once");
+    QStringList failing;
+    for (const SourceRecord &feed : model().failingFeeds())
+        failing.append(feed.url);
+    EXPECT_EQ(failing, expected);
+    EXPECT_FALSE(model().failingFeeds().first().enabled);
+}
+
 TEST_F(AppModelReload, CatalogFiguresForTheSourceList)
 {
     t.store->addCatalogSource("learned.example", "learned.example", SourceCategory::uncategorised, false, false);

@@ -42,7 +42,9 @@ FormSection {
 
         Text {
             objectName: "placeholder"
-            anchors { left: parent.left; leftMargin: 5; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; right: parent.right; leftMargin: 5; rightMargin: 5
+                      verticalCenter: parent.verticalCenter }
+            elide: Text.ElideRight
             visible: field.text.length === 0 && field.preeditText.length === 0
             text: formField.placeholder
             font: field.font

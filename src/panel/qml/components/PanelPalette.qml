@@ -56,6 +56,8 @@ QtObject {
     // The red of a grave story's dot, also the armed dot's fill.
     readonly property color severityHigh: Qt.rgba(224 / 255, 87 / 255, 76 / 255, 1)
     readonly property color severityNotable: Qt.rgba(214 / 255, 154 / 255, 56 / 255, 1)
+    // Failure marks: a failing feed, its error, a logo that could not be read.
+    readonly property color amber: Qt.rgba(214 / 255, 154 / 255, 56 / 255, 1)
 
     // The severity's name for either form the model hands out; an unknown
     // value reads as "none".

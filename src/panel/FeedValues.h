@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SourceKind.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// What the feed views and forms write about a feed: the labels of its kinds
+// and of the access choices, why it fails in plain words, and the address of
+// a company's news search.
+class FeedValues : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Every kind in declared order and every access choice, as the pickers
+    // offer them: { value, text }.
+    Q_PROPERTY(QVariantList kinds READ kinds CONSTANT)
+    Q_PROPERTY(QVariantList auths READ auths CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] static QVariantList kinds();
+    [[nodiscard]] static QVariantList auths();
+
+    Q_INVOKABLE static QString kindLabel(SourceKinds::SourceKind kind);
+    // The last fetch error as the failing-feeds list explains it (empty text
+    // for a feed without one).
+    Q_INVOKABLE static QString reason(const QString &lastError);
+    // The news search the model builds for a company of that name and domain.
+    Q_INVOKABLE static QString newsSearchURL(const QString &name, const QString &domain);
+};

@@ -1,0 +1,183 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelmor
+
+// Adds a feed to a company by hand: a name, the address, its kind, and the
+// access it would need. The access choice and the secret are only shown:
+// neither is stored nor sent, and the secret is wiped when the form closes.
+Rectangle {
+    id: form
+
+    // The model's Company value.
+    required property var company
+    // The model, or in tests a stand-in with addFeed(companyId, kind, url, title).
+    property var appModel: AppModel
+
+    property alias name: nameField.text
+    property alias url: urlField.text
+    property int kind: SourceKind.SourceKind.press
+    property int auth: SourceAuth.SourceAuth.none
+    property alias secret: secretField.text
+
+    readonly property bool canAdd: url.length > 0
+
+    signal done()
+
+    function add() {
+        if (!canAdd)
+            return
+        appModel.addFeed(company.id, kind, url, name)
+        close()
+    }
+
+    function close() {
+        secretField.clear()
+        done()
+    }
+
+    function accessNote(auth) {
+        switch (auth) {
+        case SourceAuth.SourceAuth.contactEmail:
+            return "SEC EDGAR requires a contact address in the request header."
+        case SourceAuth.SourceAuth.apiKey:
+            return "Paid wire APIs — AP Content API, Reuters Connect."
+        case SourceAuth.SourceAuth.bearer:
+            return "X requires a paid tier. The token is not stored: nothing here keeps it."
+        case SourceAuth.SourceAuth.oauth:
+            return "Facebook and Instagram need an approved app and a page token."
+        }
+        return "RSS, Atom, JSON Feed or a sitemap. Nothing to store."
+    }
+
+    function secretPlaceholder(auth) {
+        switch (auth) {
+        case SourceAuth.SourceAuth.contactEmail:
+            return "newsdesk@example.com"
+        case SourceAuth.SourceAuth.apiKey:
+            return "key"
+        case SourceAuth.SourceAuth.bearer:
+            return "token"
+        case SourceAuth.SourceAuth.oauth:
+            return "client id"
+        }
+        return ""
+    }
+
+    color: PanelPalette.bg
+
+    Component.onDestruction: secretField.clear()
+
+    Keys.onEscapePressed: close()
+    Keys.onReturnPressed: add()
+    Keys.onEnterPressed: add()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: fields.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+
+            ColumnLayout {
+                id: fields
+
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 12
+
+                FormField {
+                    id: nameField
+                    label: "Name"
+                    placeholder: "Newsroom"
+                    Layout.fillWidth: true
+                }
+
+                FormField {
+                    id: urlField
+                    objectName: "url"
+                    label: "Feed or page URL"
+                    placeholder: "https://example.com/newsroom/feed.xml"
+                    note: "A feed if there is one. A page works too — it gets parsed."
+                    Layout.fillWidth: true
+                }
+
+                FormSection {
+                    label: "Kind"
+                    Layout.fillWidth: true
+
+                    ChoicePicker {
+                        choices: FeedValues.kinds
+                        value: form.kind
+                        onChose: value => form.kind = value
+                        Accessible.name: "Kind"
+                    }
+                }
+
+                FormSection {
+                    objectName: "access"
+                    label: "Access"
+                    note: form.accessNote(form.auth)
+                    Layout.fillWidth: true
+
+                    ColumnLayout {
+                        spacing: 6
+                        Layout.fillWidth: true
+
+                        ChoicePicker {
+                            objectName: "auth"
+                            choices: FeedValues.auths
+                            value: form.auth
+                            onChose: value => form.auth = value
+                            Accessible.name: "Access"
+                        }
+
+                        TextField {
+                            id: secretField
+
+                            objectName: "secret"
+                            visible: form.auth !== SourceAuth.SourceAuth.none
+                            echoMode: TextInput.Password
+                            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
+                            placeholderText: form.secretPlaceholder(form.auth)
+                            placeholderTextColor: Qt.rgba(PanelPalette.ink3.r, PanelPalette.ink3.g, PanelPalette.ink3.b, 0.65)
+                            font: PanelFonts.system(11)
+                            color: PanelPalette.ink
+                            leftPadding: 5
+                            rightPadding: 5
+                            topPadding: 3
+                            bottomPadding: 3
+                            Layout.fillWidth: true
+                            Accessible.name: "Secret, not stored"
+
+                            background: Rectangle {
+                                implicitHeight: 22
+                                radius: 4
+                                color: PanelPalette.bg
+                                border.width: 1
+                                border.color: secretField.activeFocus ? PanelPalette.accent : PanelPalette.line
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        FormActionBar {
+            objectName: "bar"
+            Layout.fillWidth: true
+            hint: form.auth === SourceAuth.SourceAuth.none ? "Fetched on the next scan" : "The secret is not stored or sent"
+            canCancel: true
+            cancelHelp: "Back to " + form.company.name
+            title: "Add"
+            isEnabled: form.canAdd
+            onCancel: form.close()
+            onAction: form.add()
+        }
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelmor
+
+// One failing feed: its company and kind, "off" once it was switched off,
+// how many fetches failed in a row, why in plain words, and its address,
+// with a retry.
+Item {
+    id: row
+
+    required property var feed
+    // The name of the feed's company.
+    property string companyName
+    readonly property string reason: FeedValues.reason(feed.lastError)
+    readonly property string kindLabel: FeedValues.kindLabel(feed.kind)
+
+    signal retry()
+
+    implicitWidth: column.implicitWidth + 20
+    implicitHeight: column.implicitHeight + 10
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: companyName + ", " + kindLabel + ", " + feed.failureCount + " failures: " + reason
+    Accessible.description: feed.url
+
+    HoverHighlight {
+        id: highlight
+    }
+
+    ToolTip.visible: highlight.hovering
+    ToolTip.text: feed.lastError.length > 0 ? feed.lastError : feed.url
+    ToolTip.delay: 600
+
+    ColumnLayout {
+        id: column
+
+        anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 5; bottomMargin: 5 }
+        spacing: 2
+
+        RowLayout {
+            spacing: 6
+            Layout.fillWidth: true
+
+            Text {
+                text: row.companyName
+                font: PanelFonts.system(11, Font.Medium)
+                color: PanelPalette.ink
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: 24
+            }
+
+            Text {
+                text: row.kindLabel
+                font: PanelFonts.fixed(9)
+                color: PanelPalette.ink3
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 6
+            }
+
+            Text {
+                objectName: "off"
+                visible: !row.feed.enabled
+                text: "off"
+                font: PanelFonts.fixed(8.5)
+                color: PanelPalette.amber
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "switched off"
+            }
+
+            Text {
+                objectName: "count"
+                text: row.feed.failureCount + "×"
+                font: PanelFonts.fixed(9)
+                color: PanelPalette.ink3
+            }
+
+            PlainTextButton {
+                objectName: "retry"
+                text: "retry"
+                Accessible.name: "Retry " + row.companyName + " " + row.kindLabel
+                onClicked: row.retry()
+            }
+        }
+
+        Text {
+            objectName: "reason"
+            text: row.reason
+            font: PanelFonts.system(9.5)
+            color: PanelPalette.amber
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+
+        Text {
+            text: row.feed.url
+            font: PanelFonts.fixed(9)
+            color: PanelPalette.ink3
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+            Layout.fillWidth: true
+        }
+    }
+}

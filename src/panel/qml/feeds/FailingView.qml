@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelmor
+
+// Every feed whose last fetches failed, most failures first (feeds failing
+// equally often keep the model's order), each with its reason and a retry,
+// and a retry of them all. Tells hoverChanged as the pointer enters and
+// leaves, so that the panel keeps it open while the pointer is over it.
+Rectangle {
+    id: view
+
+    // The model, or in tests a stand-in with failingFeeds, companyName(feed),
+    // retry(feed) and retryAll().
+    property var appModel: AppModel
+    // A plain array, which every view takes as a model.
+    readonly property var failing: appModel.failingFeeds.slice()
+
+    signal hoverChanged(bool inside)
+
+    color: PanelPalette.bg
+
+    HoverHandler {
+        onHoveredChanged: view.hoverChanged(hovered)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 24
+            color: Qt.rgba(PanelPalette.hdr.r, PanelPalette.hdr.g, PanelPalette.hdr.b, 0.5)
+
+            RowLayout {
+                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                spacing: 6
+
+                Text {
+                    text: "FEEDS FAILING"
+                    font: PanelFonts.panelLabel
+                    color: PanelPalette.ink3
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: "Feeds failing: " + view.failing.length
+                }
+
+                Text {
+                    objectName: "count"
+                    text: view.failing.length
+                    font: PanelFonts.fixed(9)
+                    color: PanelPalette.ink3
+                    opacity: 0.7
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 6
+                }
+
+                PlainTextButton {
+                    objectName: "retryAll"
+                    text: "retry all"
+                    Accessible.name: "Retry all failing feeds"
+                    onClicked: view.appModel.retryAll()
+                }
+            }
+
+            Hairline {
+                color: PanelPalette.lineSoft
+            }
+        }
+
+        ListView {
+            id: list
+
+            objectName: "list"
+            visible: view.failing.length > 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            topMargin: 2
+            bottomMargin: 2
+            boundsBehavior: Flickable.StopAtBounds
+            model: view.failing
+            Accessible.role: Accessible.List
+            Accessible.name: "Failing feeds"
+
+            delegate: FailingRow {
+                required property var modelData
+
+                width: ListView.view.width
+                feed: modelData
+                companyName: view.appModel.companyName(modelData)
+                onRetry: view.appModel.retry(modelData)
+            }
+        }
+
+        Item {
+            visible: view.failing.length === 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Text {
+                objectName: "empty"
+                anchors.centerIn: parent
+                text: "Everything is being read"
+                font: PanelFonts.panelBody
+                color: PanelPalette.ink2
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: footer.implicitHeight + 14
+            color: PanelPalette.hdr
+
+            Hairline {
+                edge: Qt.TopEdge
+                color: PanelPalette.line
+            }
+
+            Text {
+                id: footer
+
+                anchors { left: parent.left; right: parent.right; leftMargin: 10; rightMargin: 10
+                          verticalCenter: parent.verticalCenter }
+                text: "A feed is switched off after eight failures in a row. Retrying clears the count and fetches it fresh."
+                font: PanelFonts.system(9)
+                color: PanelPalette.ink3
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+}

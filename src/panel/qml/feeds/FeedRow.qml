@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelmor
+
+// One feed of a company: a switch that has the scanner read it or not, how
+// it is delivered, its name, "failing" while its fetches fail, its address,
+// and a pencil that opens its form.
+Item {
+    id: row
+
+    required property var feed
+    readonly property string label: feed.title.length > 0 ? feed.title : FeedValues.kindLabel(feed.kind)
+
+    signal edit()
+    signal switched(bool enabled)
+
+    implicitHeight: 22
+    implicitWidth: layout.implicitWidth + 20
+
+    HoverHighlight {
+        id: highlight
+    }
+
+    ToolTip.visible: highlight.hovering
+    ToolTip.text: feed.lastError.length > 0 ? feed.lastError : feed.url
+    ToolTip.delay: 600
+
+    RowLayout {
+        id: layout
+
+        anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+        spacing: 6
+
+        CheckBox {
+            id: toggle
+
+            objectName: "switch"
+            checked: row.feed.enabled
+            padding: 0
+            spacing: 0
+            implicitWidth: 12
+            implicitHeight: 12
+            onToggled: row.switched(checked)
+
+            indicator: Rectangle {
+                implicitWidth: 12
+                implicitHeight: 12
+                radius: 3
+                color: toggle.checked ? PanelPalette.accent : PanelPalette.bg
+                border.width: toggle.visualFocus ? 2 : 1
+                border.color: toggle.checked || toggle.visualFocus ? PanelPalette.accent : PanelPalette.ink3
+
+                Symbol {
+                    anchors.centerIn: parent
+                    visible: toggle.checked
+                    name: "checkmark"
+                    size: 8
+                    color: "white"
+                }
+            }
+            contentItem: Item {}
+
+            Accessible.name: "Read " + row.label
+            Accessible.description: row.feed.url
+        }
+
+        DeliveryBadge {
+            kind: row.feed.kind
+        }
+
+        Text {
+            text: row.label
+            font: PanelFonts.system(11)
+            color: PanelPalette.ink
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: 24
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Text {
+            objectName: "failing"
+            visible: row.feed.failureCount >= 1
+            text: "failing"
+            font: PanelFonts.fixed(8.5)
+            color: PanelPalette.amber
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 8
+        }
+
+        Text {
+            text: row.feed.url
+            font: PanelFonts.fixed(9)
+            color: PanelPalette.ink3
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+            horizontalAlignment: Text.AlignRight
+            Layout.preferredWidth: Math.min(implicitWidth, 120)
+        }
+
+        SymbolButton {
+            objectName: "edit"
+            symbol: "pencil"
+            help: "Edit this feed"
+            Accessible.name: "Edit " + row.label
+            onClicked: row.edit()
+        }
+    }
+}

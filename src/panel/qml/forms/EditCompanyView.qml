@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelmor
+
+// Edits a tracked company: its logo or tile colour, name, further names and
+// links, and removes it after a confirmation that says what goes with it.
+// The logo changes at once; everything else waits for Save.
+Rectangle {
+    id: view
+
+    // The model's Company value.
+    required property var company
+    // The model, or in tests a stand-in with aliasesFor, linksFor,
+    // feedCountFor, itemCount, updateCompany, removeCompany, adoptLogoImage
+    // and removeLogo.
+    property var appModel: AppModel
+
+    property string name
+    property string aliases
+    property color tint
+    property var links: []
+    property bool loaded: false
+    property bool editingLogo: DemoSwitches.isOn("PELMOR_DEMO_LOGO")
+    property bool confirmingRemoval: DemoSwitches.isOn("PELMOR_DEMO_REMOVE")
+
+    signal cancel()
+    signal done()
+    signal deleted()
+
+    // Once per appearance: the company as stored, its links in the
+    // standard entries.
+    function load() {
+        if (loaded)
+            return
+        loaded = true
+        name = company.name
+        tint = company.tint
+        aliases = appModel.aliasesFor(company)
+        links = LinkEntries.merged(appModel.linksFor(company))
+    }
+
+    function save() {
+        appModel.updateCompany(company, name.length > 0 ? name : company.name, aliases, tint, links)
+        done()
+    }
+
+    function remove() {
+        appModel.removeCompany(company)
+        deleted()
+    }
+
+    color: PanelPalette.bg
+
+    Component.onCompleted: load()
+
+    Keys.onEscapePressed: cancel()
+    Keys.onReturnPressed: save()
+    Keys.onEnterPressed: save()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Flickable {
+            objectName: "scroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: fields.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+
+            ColumnLayout {
+                id: fields
+
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 12
+
+                FormSection {
+                    label: "Logo"
+                    Layout.fillWidth: true
+
+                    RowLayout {
+                        spacing: 8
+
+                        AbstractButton {
+                            id: tileButton
+
+                            objectName: "logoTile"
+                            implicitWidth: 30
+                            implicitHeight: 30
+                            focusPolicy: Qt.StrongFocus
+                            padding: 0
+                            onClicked: view.editingLogo = !view.editingLogo
+
+                            contentItem: FaviconTile {
+                                size: 30
+                                letter: (view.name.length > 0 ? view.name : view.company.name).charAt(0).toUpperCase()
+                                tint: view.tint
+                                logoPath: view.company.logoPath
+                            }
+
+                            background: Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: -2
+                                color: "transparent"
+                                radius: 8
+                                border.width: tileButton.visualFocus ? 1 : 0
+                                border.color: PanelPalette.accent
+                            }
+
+                            HoverHandler {
+                                id: tileHover
+                            }
+
+                            LinkCursor {}
+
+                            ToolTip.visible: tileHover.hovered
+                            ToolTip.text: "Change the logo"
+                            ToolTip.delay: 600
+
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "Change the logo"
+                            Accessible.onPressAction: clicked()
+                        }
+
+                        Text {
+                            text: view.company.logoPath.length > 0 ? "Image" : "Letter tile"
+                            font: PanelFonts.system(10)
+                            color: PanelPalette.ink2
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                    }
+
+                    LogoEditor {
+                        objectName: "logoEditor"
+                        visible: view.editingLogo
+                        opacity: view.editingLogo ? 1 : 0
+                        Layout.fillWidth: true
+                        Layout.topMargin: 6
+                        company: view.company
+                        appModel: view.appModel
+                        tint: view.tint
+                        onChose: tint => view.tint = tint
+
+                        Behavior on opacity {
+                            NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
+                        }
+                    }
+                }
+
+                FormField {
+                    objectName: "name"
+                    label: "Display name"
+                    text: view.name
+                    onEdited: view.name = text
+                    Layout.fillWidth: true
+                }
+
+                FormField {
+                    objectName: "aliases"
+                    label: "Also match"
+                    placeholder: "Acme Corp, Acme Inc"
+                    note: "Extra names for the wire and Google News queries."
+                    text: view.aliases
+                    onEdited: view.aliases = text
+                    Layout.fillWidth: true
+                }
+
+                LinkFields {
+                    objectName: "links"
+                    drafts: view.links
+                    onEdit: drafts => view.links = drafts
+                    Layout.fillWidth: true
+                }
+
+                RemovalArea {
+                    objectName: "removal"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 6
+                    confirming: view.confirmingRemoval
+                    warning: confirming ? CompanyForms.removalWarning(view.company.name,
+                                                                      view.appModel.feedCountFor(view.company),
+                                                                      view.appModel.itemCount(view.company))
+                                        : ""
+                    onAsk: view.confirmingRemoval = true
+                    onKeep: view.confirmingRemoval = false
+                    onRemove: view.remove()
+                }
+            }
+        }
+
+        FormActionBar {
+            objectName: "bar"
+            Layout.fillWidth: true
+            canCancel: true
+            cancelHelp: "Back to " + view.company.name
+            title: "Save"
+            onCancel: view.cancel()
+            onAction: view.save()
+        }
+    }
+}

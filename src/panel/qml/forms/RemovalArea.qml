@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmor
+
+// The end of the edit form: "Remove company", which asks first, then the
+// warning with "Remove" and "Keep". "Keep" has the focus, so that Enter
+// keeps the company.
+ColumnLayout {
+    id: area
+
+    property bool confirming
+    property string warning
+
+    signal ask()
+    signal keep()
+    signal remove()
+
+    spacing: 8
+
+    SmallButton {
+        objectName: "removeCompany"
+        visible: !area.confirming
+        text: "Remove company"
+        textColor: PanelPalette.severityHigh
+        onClicked: {
+            area.ask()
+            keepButton.forceActiveFocus()
+        }
+    }
+
+    Text {
+        objectName: "warning"
+        visible: area.confirming
+        text: area.warning
+        font: PanelFonts.system(10)
+        color: PanelPalette.ink
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+
+    RowLayout {
+        visible: area.confirming
+        spacing: 8
+
+        SmallButton {
+            objectName: "confirmRemoval"
+            text: "Remove"
+            textColor: PanelPalette.severityHigh
+            Accessible.description: area.warning
+            onClicked: area.remove()
+        }
+
+        SmallButton {
+            id: keepButton
+
+            objectName: "keep"
+            text: "Keep"
+            onClicked: area.keep()
+        }
+    }
+}
