@@ -18,6 +18,7 @@ Item {
             property var calls: []
             property int feeds: 1
             property int items: 1
+            property string notifyLevel: "high"
             function companyDraft(domain, name, aliases, links) {
                 return { domain: domain, name: name, aliases: aliases, links: links }
             }
@@ -29,6 +30,8 @@ Item {
                 calls.push(["updateCompany", name, aliases, tint.toString(), links.length])
             }
             function removeCompany(company) { calls.push(["removeCompany", company.id]) }
+            function notifyLevelFor(company) { return notifyLevel }
+            function setNotifyLevel(company, level) { calls.push(["setNotifyLevel", level]) }
             function adoptLogoImage(data, company) { return false }
             function removeLogo(company) { calls.push(["removeLogo"]) }
         }
@@ -53,8 +56,8 @@ Item {
         name: "CompanyForms"
         when: windowShown
 
-        function make(component, properties) {
-            properties.appModel = createTemporaryObject(stubModel, root)
+        function make(component, properties, stored) {
+            properties.appModel = createTemporaryObject(stubModel, root, stored || {})
             const form = createTemporaryObject(component, root, properties)
             waitForRendering(form)
             return form
@@ -171,6 +174,24 @@ Item {
             form.save()
             compare(form.appModel.calls, [["updateCompany", "Acme", "Acme Corp", "#a83e45", form.links.length]])
             compare(done.count, 1)
+        }
+
+        function test_notifyLevel_data() {
+            return [
+                { tag: "kept as stored", stored: "notable", choose: -1, shown: "High and notable", calls: [] },
+                { tag: "unknown shows as high and is kept", stored: "loud", choose: -1, shown: "High only", calls: [] },
+                { tag: "never chosen", stored: "high", choose: 3, shown: "Never", calls: [["setNotifyLevel", "none"]] },
+            ]
+        }
+
+        function test_notifyLevel(data) {
+            const form = make(editComponent, { company: root.acme }, { notifyLevel: data.stored })
+            const picker = findChild(form, "notifyPicker")
+            if (data.choose >= 0)
+                picker.chosen(picker.choices[data.choose].value)
+            compare(picker.displayText, data.shown)
+            form.save()
+            compare(form.appModel.calls.filter(call => call[0] === "setNotifyLevel"), data.calls)
         }
     }
 }

@@ -92,13 +92,13 @@ Rectangle {
             text: AppModel.thinCoverageNote
         }
 
-        // The source bar comes here: the outlets of the drilled company,
-        // or of all companies.
-        Item {
-            id: sourceBarSlot
-            objectName: "sourceBarSlot"
+        // The outlets of the drilled company, or of all companies.
+        SourceBar {
+            objectName: "sourceBar"
             Layout.fillWidth: true
-            implicitHeight: childrenRect.height
+            scopeCompany: navigation.isDrilled ? navigation.drilled : null
+            onOpenSources: navigation.toggle(Navigation.Route.sources)
+            onOpenDisplayed: navigation.toggle(Navigation.Route.displayed)
         }
 
         PanelFooter {

@@ -69,12 +69,133 @@ Rectangle {
         onWheel: wheel => wheel.accepted = true
     }
 
+    // The feed an editFeed route is about, while the model still has it.
+    readonly property var feed: {
+        if (route !== Navigation.Route.editFeed)
+            return undefined
+        for (const each of AppModel.feeds) {
+            if (each.id === routeId)
+                return each
+        }
+        return undefined
+    }
+
     Loader {
         anchors.fill: parent
-        active: screen.route === Navigation.Route.company && screen.company !== undefined
-        sourceComponent: CompanyDetail {
+        sourceComponent: {
+            switch (screen.route) {
+            case Navigation.Route.company:
+                return screen.company !== undefined ? companyScreen : null
+            case Navigation.Route.feeds:
+                return screen.company !== undefined ? feedsScreen : null
+            case Navigation.Route.addFeed:
+                return screen.company !== undefined ? addFeedScreen : null
+            case Navigation.Route.editFeed:
+                return screen.feed !== undefined && screen.navigation.isDrilled ? editFeedScreen : null
+            case Navigation.Route.editCompany:
+                return screen.company !== undefined ? editCompanyScreen : null
+            case Navigation.Route.addCompany:
+                return addCompanyScreen
+            case Navigation.Route.sources:
+                return sourcesScreen
+            case Navigation.Route.addSource:
+                return addSourceScreen
+            case Navigation.Route.displayed:
+                return displayedScreen
+            case Navigation.Route.settings:
+                return settingsScreen
+            case Navigation.Route.failing:
+                return failingScreen
+            }
+            return null
+        }
+    }
+
+    Component {
+        id: companyScreen
+        CompanyDetail {
             company: screen.company
             navigation: screen.navigation
+        }
+    }
+
+    Component {
+        id: feedsScreen
+        FeedsView {
+            company: screen.company
+            onAddFeed: screen.navigation.push(Navigation.Route.addFeed, screen.company.id)
+            onEditFeed: feed => screen.navigation.push(Navigation.Route.editFeed, feed.id)
+        }
+    }
+
+    Component {
+        id: addFeedScreen
+        AddFeedForm {
+            company: screen.company
+            onDone: screen.navigation.pop()
+        }
+    }
+
+    Component {
+        id: editFeedScreen
+        EditFeedForm {
+            feed: screen.feed
+            company: screen.navigation.drilled
+            onDone: screen.navigation.pop()
+        }
+    }
+
+    Component {
+        id: editCompanyScreen
+        EditCompanyView {
+            company: screen.company
+            onCancel: screen.navigation.pop()
+            onDone: screen.navigation.pop()
+            onDeleted: screen.navigation.backToCompanies()
+        }
+    }
+
+    Component {
+        id: addCompanyScreen
+        AddCompanyView {
+            onCancel: screen.navigation.pop()
+            onAdd: draft => {
+                AppModel.addCompany(draft)
+                screen.navigation.pop()
+            }
+        }
+    }
+
+    Component {
+        id: sourcesScreen
+        SourcesView {
+            onAddSource: screen.navigation.push(Navigation.Route.addSource)
+        }
+    }
+
+    Component {
+        id: addSourceScreen
+        AddSourceForm {
+            onDone: screen.navigation.pop()
+        }
+    }
+
+    Component {
+        id: displayedScreen
+        DisplayedSourcesView {
+            scopeCompany: screen.navigation.isDrilled ? screen.navigation.drilled : null
+        }
+    }
+
+    Component {
+        id: settingsScreen
+        SettingsView {}
+    }
+
+    Component {
+        id: failingScreen
+        FailingView {
+            onHoverChanged: inside => screen.navigation.hoverFailing(inside)
         }
     }
 }

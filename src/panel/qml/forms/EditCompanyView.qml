@@ -20,6 +20,10 @@ Rectangle {
     property string aliases
     property color tint
     property var links: []
+    // As stored; a text the picker does not know is shown as "high", which
+    // it counts as, and kept unless another choice is made.
+    property string notifyLevel
+    property string storedNotifyLevel
     property bool loaded: false
     property bool editingLogo: DemoSwitches.isOn("PELMOR_DEMO_LOGO")
     property bool confirmingRemoval: DemoSwitches.isOn("PELMOR_DEMO_REMOVE")
@@ -37,10 +41,14 @@ Rectangle {
         name = company.name
         tint = company.tint
         aliases = appModel.aliasesFor(company)
+        storedNotifyLevel = appModel.notifyLevelFor(company)
+        notifyLevel = storedNotifyLevel
         links = LinkEntries.merged(appModel.linksFor(company))
     }
 
     function save() {
+        if (notifyLevel !== storedNotifyLevel)
+            appModel.setNotifyLevel(company, notifyLevel)
         appModel.updateCompany(company, name.length > 0 ? name : company.name, aliases, tint, links)
         done()
     }
@@ -170,6 +178,29 @@ Rectangle {
                     text: view.aliases
                     onEdited: view.aliases = text
                     Layout.fillWidth: true
+                }
+
+                FormSection {
+                    objectName: "notify"
+                    label: "Notify"
+                    note: "A desktop notification for each new story graded this high or higher."
+                    Layout.fillWidth: true
+
+                    ChoicePicker {
+                        readonly property var levels: choices.map(choice => choice.value)
+
+                        objectName: "notifyPicker"
+                        name: "Notify"
+                        Layout.fillWidth: true
+                        choices: [
+                            { value: "high", label: "High only" },
+                            { value: "notable", label: "High and notable" },
+                            { value: "routine", label: "Everything" },
+                            { value: "none", label: "Never" },
+                        ]
+                        value: levels.includes(view.notifyLevel) ? view.notifyLevel : "high"
+                        onChosen: value => view.notifyLevel = value
+                    }
                 }
 
                 LinkFields {
