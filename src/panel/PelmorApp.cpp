@@ -47,8 +47,8 @@ int run(int argc, char **argv)
     else
         frame.restore();
 
-    window->show();
     FloatOnTop::apply(FloatOnTop::stored());
+    window->show();
 
     if (qEnvironmentVariableIsSet("PELMOR_DEBUG_WINDOW"))
         WindowDiagnostic::schedule(window);
