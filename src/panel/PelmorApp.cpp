@@ -56,9 +56,13 @@ int run(int argc, char **argv)
         frame.center(WindowFrame::defaultSize.width());
     else
         frame.restore();
+    // Xvfb puts the pointer in the middle of the screen: a snapshot keeps the
+    // window clear of it, so that no row shows its hover look.
+    if (!snapshot.isEmpty())
+        window->setPosition(0, 0);
 
-    window->show();
     FloatOnTop::apply(FloatOnTop::stored());
+    window->show();
 
     if (qEnvironmentVariableIsSet("PELMOR_DEBUG_WINDOW"))
         WindowDiagnostic::schedule(window);

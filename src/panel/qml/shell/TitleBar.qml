@@ -65,6 +65,7 @@ Rectangle {
 
     RefreshButton {
         id: refresh
+        objectName: "refreshButton"
 
         anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
         scanning: AppModel.isScanning
