@@ -1,6 +1,6 @@
 #include "LogoSource.h"
 
-#include "Logos.h"
+#include "LogoFetch.h"
 
 #include <QFile>
 #include <QPointer>
