@@ -217,8 +217,15 @@ void AppModel::reload()
     }
 }
 
-AppModel::Snapshot AppModel::read() const
+AppModel::Snapshot AppModel::read()
 {
+    // Taken before any items are read, so that a write while they are read
+    // shows as a new version next time.
+    const ItemsVersion itemsVersion = m_store.itemsVersion();
+    if (itemsVersion != m_itemsVersion) {
+        m_itemsByCompany.clear();
+        m_itemsVersion = itemsVersion;
+    }
     const QList<CompanyRecord> companies = m_store.companies();
     Snapshot snapshot;
     snapshot.feeds = m_store.sources();
@@ -250,10 +257,12 @@ AppModel::Snapshot AppModel::read() const
         const qint64 id = *company.id;
         QSet<QString> collected;
         QHash<QString, int> counts;
-        QList<ItemRecord> items = m_store.items(id, 5000);
+        auto items = m_itemsByCompany.constFind(id);
+        if (items == m_itemsByCompany.cend())
+            items = m_itemsByCompany.insert(id, m_store.items(id, 5000));
         QList<ItemRecord> shown;
-        shown.reserve(items.size());
-        for (ItemRecord &item : items) {
+        shown.reserve(items->size());
+        for (const ItemRecord &item : *items) {
             if (item.isHidden || (cutOff.isValid() && item.publishedAt <= cutOff))
                 continue;
             collected.insert(item.publisher);
@@ -262,7 +271,7 @@ AppModel::Snapshot AppModel::read() const
             ++counts[item.publisher];
             ++snapshot.storedItemCount;
             if (!m_hiddenPublishers.contains(item.publisher))
-                shown.append(std::move(item));
+                shown.append(item);
         }
         for (auto count = counts.cbegin(); count != counts.cend(); ++count)
             allCounts[count.key()] += count.value();

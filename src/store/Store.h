@@ -5,6 +5,7 @@
 #include "CompanyRecord.h"
 #include "Database.h"
 #include "ItemRecord.h"
+#include "ItemsVersion.h"
 #include "LearnSources.h"
 #include "Paywall.h"
 #include "SourceCategory.h"
@@ -13,8 +14,10 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QScopeGuard>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -72,6 +75,8 @@ public:
     // Items
     // A company's items, hidden ones included, newest first.
     QList<ItemRecord> items(qint64 companyId, int limit);
+    // Taken before reading items, it tells a reader when to read them again.
+    ItemsVersion itemsVersion();
     qint64 itemCount(qint64 companyId);
     // Stores the items whose url no stored item has, writing their new ids
     // back; returns how many were stored. All or nothing.
@@ -138,6 +143,15 @@ private:
         }
     }
 
+    // A write that may change items. It is counted once over, committed or
+    // not: a reader that took the version before then reads again later.
+    template<typename Body>
+    auto writeItems(Body &&body)
+    {
+        const auto counted = qScopeGuard([this] { ++m_itemWrites; });
+        return write(std::forward<Body>(body));
+    }
+
     // The current time less count × unitSeconds, never earlier than the first
     // representable date, so that huge windows cannot overflow.
     QDateTime cutOff(qint64 count, qint64 unitSeconds) const;
@@ -146,4 +160,5 @@ private:
     std::mutex m_mutex;
     std::unique_ptr<Database> m_database;
     Clock m_clock;
+    std::atomic<qint64> m_itemWrites = 0;
 };
