@@ -258,8 +258,14 @@ AppModel::Snapshot AppModel::read()
         QSet<QString> collected;
         QHash<QString, int> counts;
         auto items = m_itemsByCompany.constFind(id);
-        if (items == m_itemsByCompany.cend())
-            items = m_itemsByCompany.insert(id, m_store.items(id, 5000));
+        if (items == m_itemsByCompany.cend()) {
+            QList<ItemRecord> read = m_store.items(id, 5000);
+            // Nothing here shows a summary, and kept ones would hold up to a
+            // kilobyte for each of 5,000 items of every company.
+            for (ItemRecord &item : read)
+                item.summary.reset();
+            items = m_itemsByCompany.insert(id, std::move(read));
+        }
         QList<ItemRecord> shown;
         shown.reserve(items->size());
         for (const ItemRecord &item : *items) {
