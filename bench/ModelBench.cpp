@@ -46,6 +46,8 @@ void bareRead(benchmark::State &state)
 }
 BENCHMARK(bareRead)->Unit(benchmark::kMillisecond);
 
+// A reload after a change that touched no items (an outlet, the window, a
+// setting): the model keeps the items it read.
 void reload(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -57,6 +59,27 @@ void reload(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
 }
 BENCHMARK(reload)
+    ->Arg(static_cast<int>(TimeWindow::all))
+    ->Arg(static_cast<int>(TimeWindow::day))
+    ->Unit(benchmark::kMillisecond);
+
+// A reload after a scan stored items: every company's items are read again.
+void reloadAfterScan(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    AppModel model(f.store, f.scanner);
+    model.setWindow(static_cast<TimeWindow>(state.range(0)));
+    const qint64 firstItem = *f.store.items(f.companyIds.first(), 1).first().id;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.store.markRead({firstItem});
+        state.ResumeTiming();
+        model.reload();
+    }
+    state.SetLabel(toText(model.window()).toStdString());
+    state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
+}
+BENCHMARK(reloadAfterScan)
     ->Arg(static_cast<int>(TimeWindow::all))
     ->Arg(static_cast<int>(TimeWindow::day))
     ->Unit(benchmark::kMillisecond);

@@ -225,8 +225,15 @@ void AppModel::reload()
     }
 }
 
-AppModel::Snapshot AppModel::read() const
+AppModel::Snapshot AppModel::read()
 {
+    // Taken before any items are read, so that a write while they are read
+    // shows as a new version next time.
+    const ItemsVersion itemsVersion = m_store.itemsVersion();
+    if (itemsVersion != m_itemsVersion) {
+        m_itemsByCompany.clear();
+        m_itemsVersion = itemsVersion;
+    }
     const QList<CompanyRecord> companies = m_store.companies();
     Snapshot snapshot;
     snapshot.feeds = m_store.sources();
@@ -258,10 +265,18 @@ AppModel::Snapshot AppModel::read() const
         const qint64 id = *company.id;
         QSet<QString> collected;
         QHash<QString, int> counts;
-        QList<ItemRecord> items = m_store.items(id, Store::itemReadLimit);
+        auto items = m_itemsByCompany.constFind(id);
+        if (items == m_itemsByCompany.cend()) {
+            QList<ItemRecord> read = m_store.items(id, Store::itemReadLimit);
+            // Nothing here shows a summary, and kept ones would hold up to a
+            // kilobyte for each of 5,000 items of every company.
+            for (ItemRecord &item : read)
+                item.summary.reset();
+            items = m_itemsByCompany.insert(id, std::move(read));
+        }
         QList<ItemRecord> shown;
-        shown.reserve(items.size());
-        for (ItemRecord &item : items) {
+        shown.reserve(items->size());
+        for (const ItemRecord &item : *items) {
             if (item.isHidden || (cutOff.isValid() && item.publishedAt <= cutOff))
                 continue;
             collected.insert(item.publisher);
@@ -270,7 +285,7 @@ AppModel::Snapshot AppModel::read() const
             ++counts[item.publisher];
             ++snapshot.storedItemCount;
             if (!m_hiddenPublishers.contains(item.publisher))
-                shown.append(std::move(item));
+                shown.append(item);
         }
         for (auto count = counts.cbegin(); count != counts.cend(); ++count)
             allCounts[count.key()] += count.value();

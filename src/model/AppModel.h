@@ -5,6 +5,8 @@
 #include "Company.h"
 #include "Drafts.h"
 #include "HoverReveal.h"
+#include "ItemRecord.h"
+#include "ItemsVersion.h"
 #include "LearnSources.h"
 #include "Paywall.h"
 #include "Publisher.h"
@@ -246,7 +248,7 @@ Q_SIGNALS:
 private:
     struct Snapshot;
 
-    Snapshot read() const;
+    Snapshot read();
     void publish(Snapshot snapshot);
     void publishEmpty();
     // The note under the list when learning is off and companies show few
@@ -296,6 +298,12 @@ private:
     QList<CatalogRecord> m_catalog;
     QSet<QString> m_hiddenPublishers;
     QString m_thinCoverageNote;
+
+    // Each company's items as last read, kept while the store's items
+    // version stays the same: a reload after a change to anything else
+    // reads no items.
+    std::optional<ItemsVersion> m_itemsVersion;
+    QHash<qint64, QList<ItemRecord>> m_itemsByCompany;
 
     TimeWindow m_window = TimeWindow::day;
     int m_scanIntervalMinutes;

@@ -189,7 +189,7 @@ void Store::setNotifyLevel(const QString &level, qint64 companyId)
 
 void Store::removeCompany(qint64 id, const QString &domain)
 {
-    write([&](Database &database) {
+    writeItems([&](Database &database) {
         database.prepare("DELETE FROM catalog WHERE domain = ? AND category = ?")
             .with(domain, toText(SourceCategory::company))
             .run();
@@ -295,6 +295,15 @@ QList<ItemRecord> Store::items(qint64 companyId, int limit)
     });
 }
 
+ItemsVersion Store::itemsVersion()
+{
+    return read([&](Database &database) {
+        Statement version = database.prepare("PRAGMA data_version");
+        version.step();
+        return ItemsVersion{.ownWrites = m_itemWrites, .othersWrites = version.int64(0)};
+    });
+}
+
 qint64 Store::itemCount(qint64 companyId)
 {
     return read([&](Database &database) {
@@ -307,7 +316,7 @@ qint64 Store::itemCount(qint64 companyId)
 int Store::insert(QList<ItemRecord> &items)
 {
     QList<std::pair<qsizetype, qint64>> stored;
-    write([&](Database &database) {
+    writeItems([&](Database &database) {
         for (qsizetype i = 0; i < items.size(); ++i) {
             const ItemRecord &item = items[i];
             Statement existing = database.prepare("SELECT COUNT(*) FROM item WHERE url = ?");
@@ -334,7 +343,7 @@ void Store::markRead(const QList<qint64> &itemIds)
 {
     if (itemIds.isEmpty())
         return;
-    write([&](Database &database) {
+    writeItems([&](Database &database) {
         Statement update = database.prepareOnce(withIdentifierList("UPDATE item SET isRead = 1 WHERE id IN (", itemIds.size()));
         int index = 0;
         for (const qint64 id : itemIds)
@@ -345,21 +354,21 @@ void Store::markRead(const QList<qint64> &itemIds)
 
 void Store::markUnread(qint64 withinHours)
 {
-    write([&](Database &database) {
+    writeItems([&](Database &database) {
         database.prepare("UPDATE item SET isRead = 0 WHERE publishedAt > ?").with(cutOff(withinHours, 3600)).run();
     });
 }
 
 void Store::markAllRead()
 {
-    write([](Database &database) { database.execute("UPDATE item SET isRead = 1"); });
+    writeItems([](Database &database) { database.execute("UPDATE item SET isRead = 1"); });
 }
 
 void Store::setHidden(bool hidden, const QList<qint64> &itemIds)
 {
     if (itemIds.isEmpty())
         return;
-    write([&](Database &database) {
+    writeItems([&](Database &database) {
         Statement update =
             database.prepareOnce(withIdentifierList("UPDATE item SET isHidden = ? WHERE id IN (", itemIds.size()));
         update.bind(1, hidden);
@@ -372,7 +381,7 @@ void Store::setHidden(bool hidden, const QList<qint64> &itemIds)
 
 void Store::unhideAllItems()
 {
-    write([](Database &database) { database.execute("UPDATE item SET isHidden = 0"); });
+    writeItems([](Database &database) { database.execute("UPDATE item SET isHidden = 0"); });
 }
 
 qint64 Store::hiddenItemCount()
@@ -393,19 +402,19 @@ qint64 Store::lastItemId()
 
 void Store::prune(qint64 olderThanDays)
 {
-    write([&](Database &database) {
+    writeItems([&](Database &database) {
         database.prepare("DELETE FROM item WHERE publishedAt < ?").with(cutOff(olderThanDays, 86400)).run();
     });
 }
 
 void Store::deleteAllItems()
 {
-    write([](Database &database) { database.execute("DELETE FROM item"); });
+    writeItems([](Database &database) { database.execute("DELETE FROM item"); });
 }
 
 int Store::rehash()
 {
-    return write([](Database &database) {
+    return writeItems([](Database &database) {
         QList<std::pair<qint64, QString>> items;
         {
             Statement row = database.prepare("SELECT id, title FROM item");

@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "ImportedCompany.h"
 #include "ItemRecord.h"
+#include "ItemsVersion.h"
 #include "LearnSources.h"
 #include "Paywall.h"
 #include "SourceCategory.h"
@@ -14,8 +15,10 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QScopeGuard>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -78,6 +81,8 @@ public:
     // Items
     // A company's items, hidden ones included, newest first.
     QList<ItemRecord> items(qint64 companyId, int limit);
+    // Taken before reading items, it tells a reader when to read them again.
+    ItemsVersion itemsVersion();
     qint64 itemCount(qint64 companyId);
     // Stores the items whose url no stored item has, writing their new ids
     // back; returns how many were stored. All or nothing.
@@ -150,6 +155,15 @@ private:
         }
     }
 
+    // A write that may change items. It is counted once over, committed or
+    // not: a reader that took the version before then reads again later.
+    template<typename Body>
+    auto writeItems(Body &&body)
+    {
+        const auto counted = qScopeGuard([this] { ++m_itemWrites; });
+        return write(std::forward<Body>(body));
+    }
+
     // The current time less count × unitSeconds, never earlier than the first
     // representable date, so that huge windows cannot overflow.
     QDateTime cutOff(qint64 count, qint64 unitSeconds) const;
@@ -158,4 +172,5 @@ private:
     std::mutex m_mutex;
     std::unique_ptr<Database> m_database;
     Clock m_clock;
+    std::atomic<qint64> m_itemWrites = 0;
 };

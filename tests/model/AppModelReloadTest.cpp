@@ -233,6 +233,72 @@ TEST_F(AppModelReload, AFailedReadEmptiesOnlyTheViewLists)
     EXPECT_EQ(catalogChanged.count(), 0);
 }
 
+// A model that keeps its items between reloads publishes exactly what a new
+// model, reading everything afresh, publishes after each kind of change:
+// to outlets, window and hidden publishers (items kept), and to items by
+// this store or by another connection to the file (items read again).
+TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
+{
+    const qint64 acme = addCompany("Acme", "acme.example");
+    const qint64 bolt = addCompany("Bolt", "bolt.example");
+    const qint64 wire = addItem(acme, "Acme recalls its robot arms after a fault", "reuters.com", 30);
+    addItem(acme, "Acme recalls robot arms after fault found", "wsj.com", 50, Severity::high);
+    addItem(acme, "Acme opens a plant in Ohio", "techcrunch.com", 3 * 60);
+    addItem(acme, "Acme hires a chief of staff", "bloomberg.com", 3 * 24 * 60);
+    const qint64 boltNews = addItem(bolt, "Bolt raises money for bikes", "cnbc.com", 90);
+    addItem(bolt, "Bolt in a paper the catalog lacks", "smallpaper.example", 100);
+    model();
+
+    const auto catalogId = [&](const QString &domain) {
+        for (const CatalogRecord &row : t.store->catalog()) {
+            if (row.domain == domain)
+                return *row.id;
+        }
+        return qint64{0};
+    };
+    const auto publisher = [&](const QString &domain) {
+        const auto found = std::ranges::find(model().publishers(), domain, &Publisher::domain);
+        return found == model().publishers().end() ? Publisher{} : *found;
+    };
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"an outlet switched off", [&] { t.store->setCatalogEnabled(false, catalogId("wsj.com")); }},
+        {"the window", [&] { model().setWindow(TimeWindow::week); }},
+        {"a hidden publisher", [&] { model().toggleDisplay(publisher("techcrunch.com")); }},
+        {"an outlet switched on", [&] { t.store->setCatalogEnabled(true, catalogId("wsj.com")); }},
+        {"an item stored", [&] { addItem(bolt, "Bolt recalls bikes", "reuters.com", 5, Severity::high); }},
+        {"an item read", [&] { t.store->markRead({wire}); }},
+        {"an item hidden", [&] { t.store->setHidden(true, {boltNews}); }},
+        {"a title changed by another connection",
+         [&] { executeBehindTheStore("UPDATE item SET title = 'Acme names a chief' WHERE title LIKE '%staff%'"); }},
+        {"everything read by another connection", [&] { executeBehindTheStore("UPDATE item SET isRead = 1"); }},
+        {"an item deleted by another connection",
+         [&] { executeBehindTheStore("DELETE FROM item WHERE publisher = 'cnbc.com'"); }},
+        {"a company removed", [&] { t.store->removeCompany(bolt, "bolt.example"); }},
+    };
+    for (const auto &[change, apply] : changes) {
+        apply();
+        model().reload();
+        AppModel fresh(*t.store, scanner);
+        fresh.setWindow(model().window());
+        fresh.setDisplayed(false, model().hiddenPublishers().contains("techcrunch.com")
+                                      ? QList<Publisher>{publisher("techcrunch.com")}
+                                      : QList<Publisher>{});
+        SCOPED_TRACE(change);
+        EXPECT_TRUE(model().companies() == fresh.companies());
+        EXPECT_TRUE(model().topSlots() == fresh.topSlots());
+        EXPECT_TRUE(model().publishers() == fresh.publishers());
+        for (const Company &company : fresh.companies())
+            EXPECT_TRUE(model().publishersFor(company) == fresh.publishersFor(company)) << company.name.toStdString();
+        EXPECT_EQ(model().storedItemCount(), fresh.storedItemCount());
+        EXPECT_EQ(model().thinCoverageNote(), fresh.thinCoverageNote());
+        EXPECT_EQ(model().feeds(), fresh.feeds());
+        EXPECT_EQ(model().catalog(), fresh.catalog());
+    }
+    // The changes did change what is shown.
+    EXPECT_EQ(storyTitles("Acme"), QStringList({"Acme recalls its robot arms after a fault", "Acme names a chief"}));
+}
+
 TEST_F(AppModelReload, ADemonstrationShowsTheFirstCompanyBeingFilled)
 {
     ScopedEnvironment populating{"PELMOR_DEMO_POPULATING", QString("1")};

@@ -175,3 +175,44 @@ TEST_F(StoreItems, RehashGradesEveryItemFromItsTitle)
     EXPECT_EQ(t.store->items(acme, 10)[1].severity, QStringLiteral("notable"));
     EXPECT_EQ(t.store->items(other, 10)[0].severity, QStringLiteral("routine"));
 }
+
+// Readers keep items while the version stays: every write that may change
+// items moves it, writes of anything else leave it, and so does reading.
+TEST_F(StoreItems, TheItemsVersionMovesWithEveryChangeToItems)
+{
+    QList<ItemRecord> stored{item(QStringLiteral("https://a/1"), t.now.addDays(-400))};
+    t.store->insert(stored);
+    const qint64 id = *stored.first().id;
+    const std::pair<const char *, std::function<void(Store &)>> itemWrites[] = {
+        {"insert", [&](Store &store) {
+             QList<ItemRecord> batch{item(QStringLiteral("https://a/2"), t.now)};
+             store.insert(batch);
+         }},
+        {"markRead", [&](Store &store) { store.markRead({id}); }},
+        {"markUnread", [](Store &store) { store.markUnread(24); }},
+        {"markAllRead", [](Store &store) { store.markAllRead(); }},
+        {"setHidden", [&](Store &store) { store.setHidden(true, {id}); }},
+        {"unhideAllItems", [](Store &store) { store.unhideAllItems(); }},
+        {"rehash", [](Store &store) { store.rehash(); }},
+        {"prune", [](Store &store) { store.prune(90); }},
+        {"deleteAllItems", [](Store &store) { store.deleteAllItems(); }},
+        {"removeCompany", [&](Store &store) { store.removeCompany(other, QStringLiteral("other.com")); }},
+    };
+    for (const auto &[name, write] : itemWrites) {
+        const ItemsVersion before = t.store->itemsVersion();
+        write(*t.store);
+        EXPECT_NE(t.store->itemsVersion(), before) << name;
+    }
+
+    const ItemsVersion before = t.store->itemsVersion();
+    t.store->items(acme, 10);
+    t.store->setCatalogEnabled(false, t.store->catalog().first().id.value_or(0));
+    t.store->recordFetch(acmeFeed, std::nullopt, std::nullopt, QStringLiteral("no response"));
+    t.store->updateCompany(acme, QStringLiteral("Acme Works"), 0, {});
+    EXPECT_EQ(t.store->itemsVersion(), before);
+
+    // Another connection's commit, of anything, moves it too.
+    Store elsewhere(t.path());
+    elsewhere.setSourceEnabled(false, acmeFeed);
+    EXPECT_NE(t.store->itemsVersion(), before);
+}
