@@ -2,10 +2,14 @@
 
 #include "WordSplit.h"
 
+#include <QList>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <span>
+#include <string_view>
 
 namespace Ranking {
 
@@ -24,36 +28,60 @@ constexpr QStringView notableTerms[] = {
     u"awarded",  u"wins",    u"unveils",  u"introduces",  u"earnings", u"results", u"quarterly", u"filing",
     u"acquires stake"};
 
-struct KeywordList {
-    Severity grade;
-    std::span<const QStringView> terms;
+// A plain search: on titles this short it beats the hashed search Qt uses.
+bool containsPhrase(QStringView text, QStringView phrase)
+{
+    const std::u16string_view haystack(text.utf16(), static_cast<std::size_t>(text.size()));
+    return haystack.find(std::u16string_view(phrase.utf16(), static_cast<std::size_t>(phrase.size())))
+        != std::u16string_view::npos;
+}
 
-    // A phrase hits anywhere in the text, a single word only as a whole word.
-    bool hits(QStringView lowered, const QSet<QStringView> &words) const
+// The terms of one grade, split once into single words, which hit only as
+// whole words of the title, and phrases, which hit anywhere in it.
+struct KeywordList {
+    KeywordList(Severity listGrade, std::span<const QStringView> terms)
+        : grade(listGrade)
     {
-        return std::any_of(terms.begin(), terms.end(), [&](QStringView term) {
-            return term.contains(u' ') ? lowered.contains(term) : words.contains(term);
-        });
+        for (const QStringView term : terms) {
+            if (term.contains(u' '))
+                phrases.append(term);
+            else
+                words.insert(term);
+        }
     }
+
+    bool hits(QStringView lowered, std::span<const QStringView> titleWords) const
+    {
+        return std::ranges::any_of(titleWords, [&](QStringView word) { return words.contains(word); })
+            || std::ranges::any_of(phrases, [&](QStringView phrase) { return containsPhrase(lowered, phrase); });
+    }
+
+    Severity grade;
+    QSet<QStringView> words;
+    QList<QStringView> phrases;
 };
 
 // In the order they are tried: a title with the word "acquires" is high
 // although "acquires stake" is notable, and "Company launches webinar" is
 // routine.
-constexpr KeywordList keywordLists[] = {
-    {Severity::high, highTerms},
-    {Severity::routine, routineTerms},
-    {Severity::notable, notableTerms},
-};
+const std::array<KeywordList, 3> &keywordLists()
+{
+    static const std::array<KeywordList, 3> lists{
+        KeywordList(Severity::high, highTerms),
+        KeywordList(Severity::routine, routineTerms),
+        KeywordList(Severity::notable, notableTerms),
+    };
+    return lists;
+}
 
 }
 
 Severity severity(const QString &title)
 {
     const QString lowered = lowerCase(title);
-    QSet<QStringView> words;
-    forEachWord(lowered, [&words](QStringView word) { words.insert(word); });
-    for (const KeywordList &list : keywordLists) {
+    QVarLengthArray<QStringView, 32> words;
+    forEachWord(lowered, [&words](QStringView word) { words.append(word); });
+    for (const KeywordList &list : keywordLists()) {
         if (list.hits(lowered, words))
             return list.grade;
     }

@@ -49,6 +49,10 @@ QString canonicalize(const QString &url)
 
 QString unwrapGoogleNews(const QString &link)
 {
+    // Hosts are compared as written, so a link that does not name the
+    // service anywhere is no link of its; most are not, and parsing costs.
+    if (!link.contains(QStringView(newsSearchHost), Qt::CaseInsensitive))
+        return link;
     const std::optional<UrlText> parts = UrlText::parse(link);
     if (!parts || !isGoogleNews(parts->host) || !parts->query)
         return link;

@@ -319,18 +319,18 @@ int Store::insert(QList<ItemRecord> &items)
     writeItems([&](Database &database) {
         for (qsizetype i = 0; i < items.size(); ++i) {
             const ItemRecord &item = items[i];
-            Statement existing = database.prepare("SELECT COUNT(*) FROM item WHERE url = ?");
-            existing.with(item.url);
-            if (existing.step() && existing.int64(0) > 0)
-                continue;
+            // The unique url decides, in one look-up: an address stored
+            // before, or earlier in this batch, adds nothing. Any other
+            // constraint still fails the batch.
             database
                 .prepare("INSERT INTO item (sourceId, companyId, url, title, summary, publishedAt, discoveredAt, "
                          "clusterKey, severity, isRead, publisher, isHidden) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (url) DO NOTHING")
                 .with(item.sourceId, item.companyId, item.url, item.title, item.summary, item.publishedAt,
                       item.discoveredAt, item.clusterKey, item.severity, item.isRead, item.publisher, item.isHidden)
                 .run();
-            stored.append({i, database.lastInsertId()});
+            if (database.changes() > 0)
+                stored.append({i, database.lastInsertId()});
         }
     });
     // Only a committed batch has identifiers to hand back.
