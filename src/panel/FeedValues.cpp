@@ -7,7 +7,7 @@ QVariantList FeedValues::kinds()
 {
     QVariantList kinds;
     for (const SourceKind kind : allSourceKinds)
-        kinds.append(QVariantMap{{QStringLiteral("value"), static_cast<int>(kind)}, {QStringLiteral("text"), kindLabel(kind)}});
+        kinds.append(QVariantMap{{QStringLiteral("value"), static_cast<int>(kind)}, {QStringLiteral("label"), kindLabel(kind)}});
     return kinds;
 }
 
@@ -16,7 +16,7 @@ QVariantList FeedValues::auths()
     QVariantList auths;
     for (const SourceAuth auth : allSourceAuths)
         auths.append(QVariantMap{{QStringLiteral("value"), static_cast<int>(auth)},
-                                 {QStringLiteral("text"), SourceAuths::toText(auth)}});
+                                 {QStringLiteral("label"), SourceAuths::toText(auth)}});
     return auths;
 }
 

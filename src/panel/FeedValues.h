@@ -16,7 +16,7 @@ class FeedValues : public QObject
     QML_ELEMENT
     QML_SINGLETON
     // Every kind in declared order and every access choice, as the pickers
-    // offer them: { value, text }.
+    // offer them: { value, label }.
     Q_PROPERTY(QVariantList kinds READ kinds CONSTANT)
     Q_PROPERTY(QVariantList auths READ auths CONSTANT)
 

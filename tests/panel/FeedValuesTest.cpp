@@ -28,7 +28,7 @@ TEST(FeedValues, KindPickerOffersEveryKindInOrder)
 {
     QStringList kinds;
     for (const QVariant &kind : FeedValues::kinds())
-        kinds.append(kind.toMap().value("text").toString());
+        kinds.append(kind.toMap().value("label").toString());
     EXPECT_EQ(kinds, QStringList({"Press releases", "Blog", "Investor relations", "Status page", "Google News", "Wire",
                                   "National", "Trade"}));
 }

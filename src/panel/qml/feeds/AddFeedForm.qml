@@ -114,8 +114,8 @@ Rectangle {
                     ChoicePicker {
                         choices: FeedValues.kinds
                         value: form.kind
-                        onChose: value => form.kind = value
-                        Accessible.name: "Kind"
+                        onChosen: value => form.kind = value
+                        name: "Kind"
                     }
                 }
 
@@ -133,8 +133,8 @@ Rectangle {
                             objectName: "auth"
                             choices: FeedValues.auths
                             value: form.auth
-                            onChose: value => form.auth = value
-                            Accessible.name: "Access"
+                            onChosen: value => form.auth = value
+                            name: "Access"
                         }
 
                         TextField {

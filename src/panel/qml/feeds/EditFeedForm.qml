@@ -128,8 +128,8 @@ Rectangle {
                     ChoicePicker {
                         choices: FeedValues.kinds
                         value: form.kind
-                        onChose: value => form.kind = value
-                        Accessible.name: "Kind"
+                        onChosen: value => form.kind = value
+                        name: "Kind"
                     }
                 }
 
