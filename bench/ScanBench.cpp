@@ -37,6 +37,19 @@ QByteArray feedFor(const QByteArray &host)
     return xml + "</channel></rss>";
 }
 
+// A scan's environment over a fresh copy of the prepared database, every host
+// reaching the loopback server.
+QProcessEnvironment freshScan(const QTemporaryDir &directory, const QString &prepared, const TestHttpServer &server)
+{
+    const QString path = directory.filePath("scan.sqlite");
+    QFile::remove(path);
+    QFile::copy(prepared, path);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PELMOR_DB", path);
+    environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
+    return environment;
+}
+
 double childCpuSeconds()
 {
     rusage usage{};
@@ -66,12 +79,7 @@ void fullScanOfOneHundredFeeds(benchmark::State &state)
     qint64 wallMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = directory.filePath("scan.sqlite");
-        QFile::remove(path);
-        QFile::copy(prepared, path);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PELMOR_DB", path);
-        environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
+        const QProcessEnvironment environment = freshScan(directory, prepared, server);
         QProcess pelmor;
         pelmor.setProcessEnvironment(environment);
         const double cpuBefore = childCpuSeconds();
@@ -145,12 +153,7 @@ void hostileFirstBatch(benchmark::State &state)
     qint64 peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = directory.filePath("scan.sqlite");
-        QFile::remove(path);
-        QFile::copy(prepared, path);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PELMOR_DB", path);
-        environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
+        const QProcessEnvironment environment = freshScan(directory, prepared, server);
         state.ResumeTiming();
 
         const qint64 scanPeak = peakMemoryOfScan(environment);

@@ -3,21 +3,8 @@
 #include "AppModel.h"
 
 CompanyListModel::CompanyListModel(QObject *parent)
-    : KeyedListModel(parent)
+    : AppListModel(&AppModel::companiesChanged, parent)
 {
-}
-
-void CompanyListModel::setAppModel(AppModel *model)
-{
-    if (model == m_appModel)
-        return;
-    if (m_appModel)
-        disconnect(m_appModel, nullptr, this, nullptr);
-    m_appModel = model;
-    if (m_appModel)
-        connect(m_appModel, &AppModel::companiesChanged, this, &CompanyListModel::refresh);
-    Q_EMIT appModelChanged();
-    refresh();
 }
 
 void CompanyListModel::setSortMode(SortMode mode)

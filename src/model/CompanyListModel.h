@@ -1,12 +1,8 @@
 #pragma once
 
+#include "AppListModel.h"
 #include "Company.h"
-#include "KeyedListModel.h"
 #include "SortMode.h"
-
-#include <QPointer>
-
-class AppModel;
 
 // The company list: one row per company of the model, in the chosen order,
 // updated in place on every reload.
@@ -24,10 +20,9 @@ class AppModel;
 //   status              string   populating status, empty when none
 //   storyCount          int      stories in view
 //   company             company  the whole value, for the model's actions
-class CompanyListModel : public KeyedListModel
+class CompanyListModel : public AppListModel
 {
     Q_OBJECT
-    Q_PROPERTY(AppModel *appModel READ appModel WRITE setAppModel NOTIFY appModelChanged)
     Q_PROPERTY(SortModes::SortMode sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
 
 public:
@@ -49,8 +44,6 @@ public:
 
     explicit CompanyListModel(QObject *parent = nullptr);
 
-    [[nodiscard]] AppModel *appModel() const { return m_appModel; }
-    void setAppModel(AppModel *model);
     [[nodiscard]] SortMode sortMode() const { return m_sortMode; }
     void setSortMode(SortMode mode);
 
@@ -59,13 +52,11 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void appModelChanged();
     void sortModeChanged();
 
 private:
-    void refresh();
+    void refresh() override;
 
-    QPointer<AppModel> m_appModel;
     SortMode m_sortMode = SortMode::score;
     QList<Company> m_rows;
 };

@@ -5,21 +5,8 @@
 #include <algorithm>
 
 StoryListModel::StoryListModel(QObject *parent)
-    : KeyedListModel(parent)
+    : AppListModel(&AppModel::companiesChanged, parent)
 {
-}
-
-void StoryListModel::setAppModel(AppModel *model)
-{
-    if (model == m_appModel)
-        return;
-    if (m_appModel)
-        disconnect(m_appModel, nullptr, this, nullptr);
-    m_appModel = model;
-    if (m_appModel)
-        connect(m_appModel, &AppModel::companiesChanged, this, &StoryListModel::refresh);
-    Q_EMIT appModelChanged();
-    refresh();
 }
 
 void StoryListModel::setCompanyId(qint64 id)

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "KeyedListModel.h"
+#include "AppListModel.h"
 #include "SortMode.h"
 #include "Story.h"
-
-#include <QPointer>
-
-class AppModel;
 
 // One company's stories, in the chosen order and optionally only the first
 // few (the company list previews three in the model's order, which is the
@@ -23,10 +19,9 @@ class AppModel;
 //   sources      list<sourceHit>  one per item, newest first
 //   sourceCount  int          number of source hits
 //   story        story        the whole value, for the model's actions
-class StoryListModel : public KeyedListModel
+class StoryListModel : public AppListModel
 {
     Q_OBJECT
-    Q_PROPERTY(AppModel *appModel READ appModel WRITE setAppModel NOTIFY appModelChanged)
     Q_PROPERTY(qint64 companyId READ companyId WRITE setCompanyId NOTIFY companyIdChanged)
     Q_PROPERTY(SortModes::SortMode sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
     // At most this many rows; below 0, all.
@@ -49,8 +44,6 @@ public:
 
     explicit StoryListModel(QObject *parent = nullptr);
 
-    [[nodiscard]] AppModel *appModel() const { return m_appModel; }
-    void setAppModel(AppModel *model);
     [[nodiscard]] qint64 companyId() const { return m_companyId; }
     void setCompanyId(qint64 id);
     [[nodiscard]] SortMode sortMode() const { return m_sortMode; }
@@ -63,15 +56,13 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void appModelChanged();
     void companyIdChanged();
     void sortModeChanged();
     void limitChanged();
 
 private:
-    void refresh();
+    void refresh() override;
 
-    QPointer<AppModel> m_appModel;
     qint64 m_companyId = 0;
     SortMode m_sortMode = SortMode::score;
     int m_limit = -1;

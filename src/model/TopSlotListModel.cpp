@@ -3,21 +3,8 @@
 #include "AppModel.h"
 
 TopSlotListModel::TopSlotListModel(QObject *parent)
-    : KeyedListModel(parent)
+    : AppListModel(&AppModel::topSlotsChanged, parent)
 {
-}
-
-void TopSlotListModel::setAppModel(AppModel *model)
-{
-    if (model == m_appModel)
-        return;
-    if (m_appModel)
-        disconnect(m_appModel, nullptr, this, nullptr);
-    m_appModel = model;
-    if (m_appModel)
-        connect(m_appModel, &AppModel::topSlotsChanged, this, &TopSlotListModel::refresh);
-    Q_EMIT appModelChanged();
-    refresh();
 }
 
 void TopSlotListModel::refresh()

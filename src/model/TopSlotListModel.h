@@ -1,11 +1,7 @@
 #pragma once
 
-#include "KeyedListModel.h"
+#include "AppListModel.h"
 #include "TopSlot.h"
-
-#include <QPointer>
-
-class AppModel;
 
 // The three summary lines, updated in place on every reload.
 //
@@ -19,10 +15,9 @@ class AppModel;
 //   isQuiet   bool      no story qualified
 //   url       url       the lead hit's address, empty when quiet
 //   slot      topSlot   the whole value, for AppModel.openTopSlot
-class TopSlotListModel : public KeyedListModel
+class TopSlotListModel : public AppListModel
 {
     Q_OBJECT
-    Q_PROPERTY(AppModel *appModel READ appModel WRITE setAppModel NOTIFY appModelChanged)
 
 public:
     enum Role {
@@ -40,19 +35,13 @@ public:
 
     explicit TopSlotListModel(QObject *parent = nullptr);
 
-    [[nodiscard]] AppModel *appModel() const { return m_appModel; }
-    void setAppModel(AppModel *model);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-Q_SIGNALS:
-    void appModelChanged();
-
 private:
-    void refresh();
+    void refresh() override;
 
-    QPointer<AppModel> m_appModel;
     QList<TopSlot> m_rows;
 };

@@ -53,6 +53,12 @@ struct KeyedListModelForeign {
     QML_ANONYMOUS
 };
 
+struct AppListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(AppListModel)
+    QML_ANONYMOUS
+};
+
 struct CompanyListModelForeign {
     Q_GADGET
     QML_FOREIGN(CompanyListModel)
