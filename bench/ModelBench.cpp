@@ -63,7 +63,8 @@ BENCHMARK(reload)
     ->Arg(static_cast<int>(TimeWindow::day))
     ->Unit(benchmark::kMillisecond);
 
-// A reload after a scan stored items: every company's items are read again.
+// A reload after a scan stored items: every company's items are read again,
+// and only new or changed ones are worked out anew.
 void reloadAfterScan(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -83,5 +84,19 @@ BENCHMARK(reloadAfterScan)
     ->Arg(static_cast<int>(TimeWindow::all))
     ->Arg(static_cast<int>(TimeWindow::day))
     ->Unit(benchmark::kMillisecond);
+
+// The worst reload: a model that has seen none of the items opens on the
+// "all" window, so that every item is read, worked out and grouped.
+void firstReload(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        AppModel model(f.store, f.scanner);
+        model.setWindow(TimeWindow::all);
+        benchmark::DoNotOptimize(model.companies());
+    }
+    state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
+}
+BENCHMARK(firstReload)->Unit(benchmark::kMillisecond);
 
 }

@@ -18,15 +18,50 @@ QString shortForm(qint64 minutes)
     return QString::number(minutes / 1440) + u'd';
 }
 
-QString stamp(const QDateTime &date, const QDateTime &now)
+namespace {
+
+constexpr qint64 weekSeconds = 7 * 86400;
+
+QString write(const QDateTime &local, StampForm form)
 {
-    const QDateTime local = date.toTimeZone(now.timeZone());
     const QLocale locale = QLocale::system();
-    if (local.date() == now.date())
+    switch (form) {
+    case StampForm::timeOfDay:
         return locale.toString(local, QStringLiteral("HH:mm"));
-    if (date.secsTo(now) < 7 * 86400)
+    case StampForm::weekdayAndTime:
         return locale.toString(local, QStringLiteral("ddd HH:mm"));
+    case StampForm::dayAndMonth:
+        break;
+    }
     return locale.toString(local, QStringLiteral("d MMM"));
+}
+
+}
+
+StampForms::StampForms(const QDateTime &now)
+    : m_now(now)
+    , m_nowMsecs(now.toMSecsSinceEpoch())
+{
+    const QTimeZone zone = now.timeZone();
+    m_todayStart = now.date().startOfDay(zone).toMSecsSinceEpoch();
+    // A zone may skip a whole date: the day after is then the next one it has.
+    QDateTime tomorrow = now.date().addDays(1).startOfDay(zone);
+    if (!tomorrow.isValid())
+        tomorrow = now.date().addDays(2).startOfDay(zone);
+    m_tomorrowStart = tomorrow.toMSecsSinceEpoch();
+}
+
+StampForm StampForms::of(qint64 msecsSinceEpoch) const
+{
+    if (msecsSinceEpoch >= m_todayStart && msecsSinceEpoch < m_tomorrowStart)
+        return StampForm::timeOfDay;
+    // As QDateTime::secsTo counts: whole seconds, truncated towards zero.
+    return (m_nowMsecs - msecsSinceEpoch) / 1000 < weekSeconds ? StampForm::weekdayAndTime : StampForm::dayAndMonth;
+}
+
+QString stamp(const QDateTime &date, StampForm form, const QTimeZone &zone)
+{
+    return write(date.toTimeZone(zone), form);
 }
 
 QDateTime localNow()

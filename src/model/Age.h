@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 // How long ago something happened, as the panel and reports write it.
 namespace Age {
@@ -10,12 +11,32 @@ namespace Age {
 // "59m", "1h", "23h", "1d".
 QString shortForm(qint64 minutes);
 
-// When something appeared, in the user's locale and in the time zone now is
-// given in: the time of day for today, the weekday and time within the last
-// week, else day and month.
-QString stamp(const QDateTime &date, const QDateTime &now);
+// How stamp() writes when something appeared: the time of day for today,
+// the weekday and time within the last week, else day and month.
+enum class StampForm { timeOfDay, weekdayAndTime, dayAndMonth };
 
-// The current time in the user's time zone, as stamp wants it. Converting
+// Which form stamp() takes for each of many dates against one now, told
+// from the dates' milliseconds without converting each to local time.
+class StampForms
+{
+public:
+    explicit StampForms(const QDateTime &now);
+
+    StampForm of(qint64 msecsSinceEpoch) const;
+    const QDateTime &now() const { return m_now; }
+
+private:
+    QDateTime m_now;
+    qint64 m_nowMsecs = 0;
+    qint64 m_todayStart = 0; // the first moment of now's date
+    qint64 m_tomorrowStart = 0; // and of the next date
+};
+
+// When something appeared, in the user's locale, in the given form and time
+// zone.
+QString stamp(const QDateTime &date, StampForm form, const QTimeZone &zone);
+
+// The current time in the user's time zone, as StampForms wants it. Converting
 // through a time zone object rather than local time spares a look at the
 // system's zone file for every date.
 QDateTime localNow();

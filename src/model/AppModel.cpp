@@ -230,10 +230,7 @@ AppModel::Snapshot AppModel::read()
     // Taken before any items are read, so that a write while they are read
     // shows as a new version next time.
     const ItemsVersion itemsVersion = m_store.itemsVersion();
-    if (itemsVersion != m_itemsVersion) {
-        m_itemsByCompany.clear();
-        m_itemsVersion = itemsVersion;
-    }
+    const bool itemsChanged = itemsVersion != m_itemsVersion;
     const QList<CompanyRecord> companies = m_store.companies();
     Snapshot snapshot;
     snapshot.feeds = m_store.sources();
@@ -254,30 +251,32 @@ AppModel::Snapshot AppModel::read()
     for (const CompanyRecord &company : companies)
         context.ownedDomains.insert(company.domain);
 
-    const QDateTime now = Age::localNow();
+    const Age::StampForms stampForms(Age::localNow());
+    const QDateTime &now = stampForms.now();
     const std::optional<qint64> lookBack = lookBackSeconds(m_window);
-    const QDateTime cutOff = lookBack ? now.addSecs(-*lookBack) : QDateTime();
+    const std::optional<qint64> cutOff
+        = lookBack ? std::optional(now.toMSecsSinceEpoch() - *lookBack * 1000) : std::nullopt;
 
+    QHash<qint64, CompanyItems> itemsByCompany; // of the companies there are now
     QHash<QString, int> allCounts;
     for (const CompanyRecord &company : companies) {
         if (!company.id)
             continue;
         const qint64 id = *company.id;
+        const bool known = m_itemsByCompany.contains(id);
+        CompanyItems &items = itemsByCompany[id];
+        items = m_itemsByCompany.take(id);
+        if (itemsChanged || !known)
+            items.update(m_store.items(id, Store::itemReadLimit));
+
         QSet<QString> collected;
         QHash<QString, int> counts;
-        auto items = m_itemsByCompany.constFind(id);
-        if (items == m_itemsByCompany.cend()) {
-            QList<ItemRecord> read = m_store.items(id, Store::itemReadLimit);
-            // Nothing here shows a summary, and kept ones would hold up to a
-            // kilobyte for each of 5,000 items of every company.
-            for (ItemRecord &item : read)
-                item.summary.reset();
-            items = m_itemsByCompany.insert(id, std::move(read));
-        }
-        QList<ItemRecord> shown;
-        shown.reserve(items->size());
-        for (const ItemRecord &item : *items) {
-            if (item.isHidden || (cutOff.isValid() && item.publishedAt <= cutOff))
+        QList<qsizetype> shown;
+        const QList<CompanyItems::Entry> &entries = items.entries();
+        shown.reserve(entries.size());
+        for (qsizetype position = 0; position < entries.size(); ++position) {
+            const ItemRecord &item = entries.at(position).record;
+            if (item.isHidden || (cutOff && entries.at(position).publishedMsecs <= *cutOff))
                 continue;
             collected.insert(item.publisher);
             if (!enabledDomains.contains(item.publisher))
@@ -285,15 +284,20 @@ AppModel::Snapshot AppModel::read()
             ++counts[item.publisher];
             ++snapshot.storedItemCount;
             if (!m_hiddenPublishers.contains(item.publisher))
-                shown.append(item);
+                shown.append(position);
         }
+        items.prepare(shown, stampForms);
         for (auto count = counts.cbegin(); count != counts.cend(); ++count)
             allCounts[count.key()] += count.value();
         snapshot.collectedPublishersByCompany.insert(id, static_cast<int>(collected.size()));
         snapshot.publishersByCompany.insert(id, Publisher::rank(counts, context));
         snapshot.companies.append(
-            Company::build(company, feedsByCompany.value(id), shown, m_populating.value(id), now));
+            Company::build(company, feedsByCompany.value(id), items, shown, m_populating.value(id), now));
     }
+    // Only once every company's items are read: after a failed read the next
+    // reload reads them all again.
+    m_itemsByCompany = std::move(itemsByCompany);
+    m_itemsVersion = itemsVersion;
     snapshot.publishers = Publisher::rank(allCounts, context);
 
     for (const SourceRecord &feed : std::as_const(snapshot.feeds)) {

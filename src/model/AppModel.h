@@ -1,8 +1,9 @@
 #pragma once
 
 #include "CatalogRecord.h"
-#include "CompanyLink.h"
 #include "Company.h"
+#include "CompanyItems.h"
+#include "CompanyLink.h"
 #include "Drafts.h"
 #include "HoverReveal.h"
 #include "ItemRecord.h"
@@ -301,9 +302,9 @@ private:
 
     // Each company's items as last read, kept while the store's items
     // version stays the same: a reload after a change to anything else
-    // reads no items.
+    // reads no items, and one after new items works out only theirs.
     std::optional<ItemsVersion> m_itemsVersion;
-    QHash<qint64, QList<ItemRecord>> m_itemsByCompany;
+    QHash<qint64, CompanyItems> m_itemsByCompany;
 
     TimeWindow m_window = TimeWindow::day;
     int m_scanIntervalMinutes;

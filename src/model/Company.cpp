@@ -1,12 +1,11 @@
 #include "Company.h"
 
 #include "Age.h"
-#include "Clustering.h"
 
 #include <algorithm>
 
-Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &sources,
-                       const QList<ItemRecord> &items, const QString &status, const QDateTime &now)
+Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &sources, const CompanyItems &items,
+                       const QList<qsizetype> &shown, const QString &status, const QDateTime &now)
 {
     Company built{
         .id = company.id.value_or(0),
@@ -17,19 +16,20 @@ Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &
         .status = status,
     };
 
-    const auto clusters = Ranking::cluster(items, &ItemRecord::title, &ItemRecord::publishedAt, Ranking::storySpan);
+    const QList<QList<qsizetype>> clusters = items.stories(shown);
     built.stories.reserve(clusters.size());
-    for (const QList<ItemRecord> &cluster : clusters)
-        built.stories.append(Story::from(built.id, cluster, now));
+    for (const QList<qsizetype> &cluster : clusters)
+        built.stories.append(Story::from(built.id, items, cluster, now));
     std::ranges::stable_sort(built.stories, [](const Story &a, const Story &b) {
         return a.severity != b.severity ? a.severity < b.severity : a.ageMinutes < b.ageMinutes;
     });
     if (!built.stories.isEmpty())
         built.severity = built.stories.first().severity;
 
-    const auto latest = std::ranges::max_element(items, {}, &ItemRecord::publishedAt);
-    if (latest != items.end())
-        built.lastUpdatedMinutes = Age::minutesSince(latest->publishedAt, now);
+    const auto latest = std::ranges::max_element(
+        shown, {}, [&](qsizetype position) { return items.entries().at(position).publishedMsecs; });
+    if (latest != shown.end())
+        built.lastUpdatedMinutes = Age::minutesSince(items.entries().at(*latest).record.publishedAt, now);
 
     for (const SourceRecord &source : sources) {
         built.feedCount += source.enabled ? 1 : 0;

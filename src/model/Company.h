@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CompanyItems.h"
 #include "CompanyRecord.h"
-#include "ItemRecord.h"
 #include "Severity.h"
 #include "SourceRecord.h"
 #include "Story.h"
@@ -45,9 +45,10 @@ public:
     QString status; // while its feeds are first read; empty otherwise
     QList<Story> stories; // gravest first, then newest
 
-    // The company with its feeds and the items it shows, grouped into stories.
-    static Company build(const CompanyRecord &company, const QList<SourceRecord> &sources,
-                         const QList<ItemRecord> &items, const QString &status, const QDateTime &now);
+    // The company with its feeds and the items it shows (positions into
+    // items.entries(), all prepared), grouped into stories.
+    static Company build(const CompanyRecord &company, const QList<SourceRecord> &sources, const CompanyItems &items,
+                         const QList<qsizetype> &shown, const QString &status, const QDateTime &now);
 
     // A stored 0xRRGGBB tint as an opaque colour; bits above are ignored.
     static QColor colour(int tint);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -20,12 +19,13 @@ struct SourceHit {
 public:
     qint64 id = 0; // the item's, 0 when it has none
     QString domain; // the outlet, from the item's address when it names none
-    QString time; // Age::stamp of the publication
+    QString time; // Age::stamp of the publication, written by CompanyItems
     QUrl url;
     QString title;
     bool isRead = false;
 
-    static SourceHit from(const ItemRecord &item, const QDateTime &now);
+    // The item's source line, its time not yet written.
+    static SourceHit from(const ItemRecord &item);
 
     // Where a hit whose stored address does not parse leads.
     static QUrl placeholderUrl();

@@ -1,34 +1,38 @@
 #include "Story.h"
 
 #include "Age.h"
-#include "ItemRecord.h"
 #include "Outlets.h"
 
 #include <QSet>
 
 #include <algorithm>
 
-Story Story::from(qint64 companyId, QList<ItemRecord> items, const QDateTime &now)
+Story Story::from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members, const QDateTime &now)
 {
-    std::ranges::stable_sort(items, std::greater<>(), &ItemRecord::publishedAt);
+    const QList<CompanyItems::Entry> &entries = items.entries();
+    std::ranges::stable_sort(members, std::greater<>(),
+                             [&](qsizetype member) { return entries.at(member).publishedMsecs; });
 
     Story story;
     story.severity = Severity::none;
+    story.isRead = true;
     QSet<QString> outlets;
-    for (const ItemRecord &item : items) {
+    for (const qsizetype member : std::as_const(members)) {
+        const CompanyItems::Entry &entry = entries.at(member);
+        const ItemRecord &item = entry.record;
         // An unknown grade counts as routine, so a story is never ungraded.
         story.severity = std::min(story.severity, severityFromText(item.severity).value_or(Severity::routine));
-        SourceHit &hit = story.sources.emplaceBack(SourceHit::from(item, now));
-        if (!hit.domain.isEmpty())
-            outlets.insert(hit.domain);
+        story.sources.append(entry.hit);
+        if (!entry.hit.domain.isEmpty())
+            outlets.insert(entry.hit.domain);
         if (item.id)
             story.itemIDs.append(*item.id);
+        story.isRead = story.isRead && item.isRead;
     }
-    story.isRead = std::ranges::all_of(items, &ItemRecord::isRead);
-    if (items.isEmpty())
+    if (members.isEmpty())
         return story;
 
-    const ItemRecord &lead = items.first();
+    const ItemRecord &lead = entries.at(members.first()).record;
     story.id = QString::number(companyId) + u'-' + lead.clusterKey + u'-' + QString::number(lead.id.value_or(0));
     story.title = lead.title;
     story.ageMinutes = Age::minutesSince(lead.publishedAt, now);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ItemRecord.h"
+#include "CompanyItems.h"
 #include "Severity.h"
 #include "SourceHit.h"
 
@@ -30,8 +30,9 @@ public:
     bool isRead = false; // every item read
     QList<qint64> itemIDs; // newest first
 
-    // The story of one cluster of a company's items.
-    static Story from(qint64 companyId, QList<ItemRecord> items, const QDateTime &now);
+    // The story of one cluster of a company's items, given as positions into
+    // items.entries(), all prepared.
+    static Story from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members, const QDateTime &now);
 
     friend bool operator==(const Story &, const Story &) = default;
 };

@@ -1,8 +1,7 @@
 #include "Clustering.h"
 
-#include "WordSplit.h"
+#include "TitleTokens.h"
 
-#include <QHash>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -17,53 +16,7 @@ namespace {
 constexpr qsizetype minimumShared = 3;
 constexpr double minimumSimilarity = 0.35;
 
-// A title's tokens as ascending small integers, so that two titles compare
-// as integer lists.
 using TokenIds = std::span<const qsizetype>;
-
-// The tokens of every title, interned, in one array.
-class Vocabulary
-{
-public:
-    explicit Vocabulary(const QList<QString> &titles)
-    {
-        QList<QString> lowered;
-        lowered.reserve(titles.size());
-        for (const QString &title : titles)
-            lowered.append(lowerCase(title));
-
-        // Each distinct word is judged once: its token id, or -1 when it is
-        // no token.
-        QHash<QStringView, qsizetype> ids; // views into lowered
-        m_ends.reserve(titles.size());
-        for (const QString &text : std::as_const(lowered)) {
-            const qsizetype start = m_ids.size();
-            forEachWord(text, [&](QStringView word) {
-                auto id = ids.constFind(word);
-                if (id == ids.cend())
-                    id = ids.insert(word, isSignificant(word, tokenLength) ? m_tokenCount++ : -1);
-                if (*id >= 0)
-                    m_ids.append(*id);
-            });
-            std::sort(m_ids.begin() + start, m_ids.end());
-            m_ids.erase(std::unique(m_ids.begin() + start, m_ids.end()), m_ids.end());
-            m_ends.append(m_ids.size());
-        }
-    }
-
-    TokenIds tokens(qsizetype title) const
-    {
-        const qsizetype start = title == 0 ? 0 : m_ends.at(title - 1);
-        return TokenIds(m_ids.constData() + start, m_ids.constData() + m_ends.at(title));
-    }
-
-    qsizetype tokenCount() const { return m_tokenCount; }
-
-private:
-    QList<qsizetype> m_ids;
-    QList<qsizetype> m_ends; // of each title's ids
-    qsizetype m_tokenCount = 0;
-};
 
 bool sameStory(qsizetype shared, qsizetype size, qsizetype leadSize)
 {
@@ -185,26 +138,41 @@ QList<QList<qsizetype>> clusterPositions(const QList<QString> &titles, const QLi
                                          std::chrono::seconds span)
 {
     Q_ASSERT(titles.size() == dates.size());
-    const Vocabulary vocabulary(titles);
-    QList<qint64> times;
-    times.reserve(dates.size());
-    for (const QDateTime &date : dates)
-        times.append(date.toMSecsSinceEpoch());
+    TitleTokens table;
+    QList<qsizetype> ids;
+    QList<qsizetype> ends; // of each title's ids
+    ends.reserve(titles.size());
+    for (const QString &title : titles) {
+        table.append(title, ids);
+        ends.append(ids.size());
+    }
+    QList<TokenisedTitle> tokenised;
+    tokenised.reserve(titles.size());
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        const qsizetype start = i == 0 ? 0 : ends.at(i - 1);
+        tokenised.append({TokenIds(ids.constData() + start, ids.constData() + ends.at(i)),
+                          dates.at(i).toMSecsSinceEpoch()});
+    }
+    return clusterPositions(tokenised, table.count(), span);
+}
 
+QList<QList<qsizetype>> clusterPositions(const QList<TokenisedTitle> &titles, qsizetype tokenCount,
+                                         std::chrono::seconds span)
+{
     QList<qsizetype> order(titles.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return times.at(a) > times.at(b); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return titles.at(a).msecs > titles.at(b).msecs; });
 
     const qint64 spanMs = std::chrono::milliseconds(span).count();
-    Stories stories(vocabulary.tokenCount());
+    Stories stories(tokenCount);
     for (const qsizetype position : std::as_const(order)) {
-        const TokenIds tokens = vocabulary.tokens(position);
-        const qint64 at = times.at(position);
-        const qsizetype story = stories.find(tokens, at, spanMs);
+        const TokenisedTitle &title = titles.at(position);
+        const qsizetype story = stories.find(title.tokens, title.msecs, spanMs);
         if (story >= 0)
             stories.join(story, position);
         else
-            stories.start(tokens, at, position);
+            stories.start(title.tokens, title.msecs, position);
     }
     return stories.members();
 }

@@ -6,12 +6,25 @@
 
 #include <chrono>
 #include <functional>
+#include <span>
 
 // Which articles tell the same story.
 namespace Ranking {
 
 // How far apart the items of one story may lie in time.
 inline constexpr std::chrono::seconds storySpan = std::chrono::hours(72);
+
+// One item to group: its title's tokens, all from one TitleTokens table, and
+// its time in milliseconds since the epoch.
+struct TokenisedTitle {
+    std::span<const qsizetype> tokens;
+    qint64 msecs = 0;
+};
+
+// Stories of items whose titles are tokenised already, as lists of positions
+// into titles; see cluster(). Every token is below tokenCount.
+QList<QList<qsizetype>> clusterPositions(const QList<TokenisedTitle> &titles, qsizetype tokenCount,
+                                         std::chrono::seconds span);
 
 // Stories of items given by their titles and dates (one each per item), as
 // lists of positions into those lists; see cluster().

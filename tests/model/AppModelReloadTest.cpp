@@ -271,6 +271,13 @@ TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
         {"an item hidden", [&] { t.store->setHidden(true, {boltNews}); }},
         {"a title changed by another connection",
          [&] { executeBehindTheStore("UPDATE item SET title = 'Acme names a chief' WHERE title LIKE '%staff%'"); }},
+        {"an address and a date changed by another connection",
+         [&] {
+             executeBehindTheStore("UPDATE item SET url = 'https://wsj.com/moved', "
+                                   "publishedAt = strftime('%Y-%m-%d %H:%M:%f', publishedAt, '-2 days') "
+                                   "WHERE publisher = 'wsj.com'");
+         }},
+        {"the widest window", [&] { model().setWindow(TimeWindow::all); }},
         {"everything read by another connection", [&] { executeBehindTheStore("UPDATE item SET isRead = 1"); }},
         {"an item deleted by another connection",
          [&] { executeBehindTheStore("DELETE FROM item WHERE publisher = 'cnbc.com'"); }},

@@ -25,6 +25,20 @@ ItemRecord item(qint64 id, const QString &title, const QString &publisher, qint6
             .publisher = publisher};
 }
 
+// The items prepared as the model prepares them, every one shown.
+struct Prepared {
+    explicit Prepared(const QList<ItemRecord> &records)
+    {
+        items.update(records);
+        for (qsizetype i = 0; i < records.size(); ++i)
+            all.append(i);
+        items.prepare(all, Age::StampForms(now));
+    }
+
+    CompanyItems items;
+    QList<qsizetype> all;
+};
+
 TEST(AgeTest, ShortFormsByMagnitude)
 {
     const struct {
@@ -39,13 +53,45 @@ TEST(AgeTest, StampsByDistance)
 {
     const QDateTime localNow
         = QDateTime(QDate(2024, 3, 5), QTime(14, 0)).toTimeZone(QTimeZone::systemTimeZone());
+    const Age::StampForms forms(localNow);
     const QLocale locale = QLocale::system();
-    const QDateTime earlierToday = localNow.addSecs(-3600);
-    const QDateTime threeDaysAgo = localNow.addDays(-3);
-    const QDateTime lastMonth = localNow.addDays(-30);
-    EXPECT_EQ(Age::stamp(earlierToday, localNow), locale.toString(earlierToday.toLocalTime(), "HH:mm"));
-    EXPECT_EQ(Age::stamp(threeDaysAgo, localNow), locale.toString(threeDaysAgo.toLocalTime(), "ddd HH:mm"));
-    EXPECT_EQ(Age::stamp(lastMonth, localNow), locale.toString(lastMonth.toLocalTime(), "d MMM"));
+    const struct {
+        QDateTime date;
+        Age::StampForm form;
+        QString pattern;
+    } cases[] = {{localNow.addSecs(-3600), Age::StampForm::timeOfDay, "HH:mm"},
+                 {localNow.addDays(-3), Age::StampForm::weekdayAndTime, "ddd HH:mm"},
+                 {localNow.addDays(-30), Age::StampForm::dayAndMonth, "d MMM"}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(forms.of(c.date.toMSecsSinceEpoch()), c.form) << c.pattern.toStdString();
+        EXPECT_EQ(Age::stamp(c.date, c.form, localNow.timeZone()), locale.toString(c.date.toLocalTime(), c.pattern));
+    }
+}
+
+// The forms are told from milliseconds against the bounds of now's date;
+// they must agree with comparing local dates, across midnight, a week's end
+// and the days clocks change.
+TEST(AgeTest, StampFormsAgreeWithLocalDates)
+{
+    const QTimeZone zone("Europe/Berlin");
+    ASSERT_TRUE(zone.isValid());
+    const QDateTime moments[] = {QDateTime(QDate(2024, 3, 31), QTime(1, 30), zone), // clocks go forward at 2:00
+                              QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59), zone),
+                              QDateTime(QDate(2024, 10, 27), QTime(0, 0), zone), // and back at 3:00
+                              QDateTime(QDate(2024, 10, 27), QTime(12, 0), zone)};
+    for (const QDateTime &moment : moments) {
+        const Age::StampForms forms(moment);
+        for (qint64 offset = -9 * 86400; offset <= 2 * 86400; offset += 599) {
+            for (const qint64 msecs : {offset * 1000, offset * 1000 + 999}) {
+                const QDateTime date = moment.addMSecs(msecs);
+                const Age::StampForm expected = date.toTimeZone(zone).date() == moment.date()
+                    ? Age::StampForm::timeOfDay
+                    : (date.secsTo(moment) < 7 * 86400 ? Age::StampForm::weekdayAndTime : Age::StampForm::dayAndMonth);
+                ASSERT_EQ(forms.of(date.toMSecsSinceEpoch()), expected)
+                    << moment.toString(Qt::ISODate).toStdString() << " " << date.toString(Qt::ISODate).toStdString();
+            }
+        }
+    }
 }
 
 TEST(PublisherTest, TintHashesTheDomain)
@@ -126,7 +172,8 @@ TEST(StoryTest, MetaSeverityAndAgeFromItsItems)
         {"from the future", {item(1, "A", "wsj.com", -30)}, Severity::routine, "wsj · now", 0},
     };
     for (const auto &c : cases) {
-        const Story story = Story::from(7, c.items, now);
+        const Prepared prepared(c.items);
+        const Story story = Story::from(7, prepared.items, prepared.all, now);
         EXPECT_EQ(story.severity, c.severity) << c.what;
         EXPECT_EQ(story.meta, c.meta) << c.what;
         EXPECT_EQ(story.ageMinutes, c.age) << c.what;
@@ -139,7 +186,8 @@ TEST(StoryTest, LeadIsTheNewestAndUnparsableAddressesGetThePlaceholder)
 {
     ItemRecord broken = item(2, "Newer", "", 10);
     broken.url = "not a url";
-    const Story story = Story::from(1, {item(1, "Older", "wsj.com", 50), broken}, now);
+    const Prepared prepared({item(1, "Older", "wsj.com", 50), broken});
+    const Story story = Story::from(1, prepared.items, prepared.all, now);
     EXPECT_EQ(story.title, "Newer");
     EXPECT_EQ(story.itemIDs, QList<qint64>({2, 1}));
     EXPECT_EQ(story.sources.first().url, SourceHit::placeholderUrl());
@@ -152,7 +200,7 @@ TEST(CompanyTest, WithoutShownItemsItHasNoStoriesAndSortsLast)
     const QList<SourceRecord> feeds{{.companyId = 3, .enabled = true},
                                     {.companyId = 3, .enabled = false, .failureCount = 2},
                                     {.companyId = 3, .enabled = true, .failureCount = 1}};
-    const Company company = Company::build(row, feeds, {}, {}, now);
+    const Company company = Company::build(row, feeds, CompanyItems(), {}, {}, now);
     EXPECT_TRUE(company.stories.isEmpty());
     EXPECT_EQ(company.severity, Severity::none);
     EXPECT_EQ(company.lastUpdatedMinutes, Company::never);
@@ -167,7 +215,8 @@ TEST(CompanyTest, StoriesGravestFirstThenNewest)
     const QList<ItemRecord> items{item(1, "Acme opens a new office in Lyon", "wsj.com", 10),
                                   item(2, "Acme recalls its battery packs after fires", "ft.com", 300, "high"),
                                   item(3, "Acme hires a chief financial officer today", "wsj.com", 5)};
-    const Company company = Company::build(row, {}, items, "Reading 2 feeds", now);
+    const Prepared prepared(items);
+    const Company company = Company::build(row, {}, prepared.items, prepared.all, "Reading 2 feeds", now);
     ASSERT_EQ(company.stories.size(), 3);
     EXPECT_EQ(company.stories[0].title, "Acme recalls its battery packs after fires");
     EXPECT_EQ(company.stories[1].ageMinutes, 5);

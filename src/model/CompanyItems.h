@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Age.h"
+#include "ItemRecord.h"
+#include "SourceHit.h"
+#include "TitleTokens.h"
+
+#include <QList>
+#include <QTimeZone>
+
+#include <optional>
+
+// A company's stored items with what the panel works out from each: its
+// source line and its title's tokens, made the first time the item is
+// shown. Kept between reloads, so that an item read again unchanged keeps
+// them, and a source line's time is written again only when its form
+// changes, as a day or a week goes by.
+class CompanyItems
+{
+public:
+    struct Entry {
+        ItemRecord record; // without its summary, which nothing here shows
+        qint64 publishedMsecs = 0;
+        bool isPrepared = false; // hit and tokens are made
+        SourceHit hit; // its time as last written
+        QList<qsizetype> tokens; // of its title, from this company's table
+        std::optional<Age::StampForm> stampForm; // of hit.time; none before one is written
+    };
+
+    // Takes the company's items as just read, in the store's order. An item
+    // whose address, title, outlet and date are unchanged keeps what was
+    // worked out for it.
+    void update(QList<ItemRecord> items);
+
+    const QList<Entry> &entries() const { return m_entries; }
+
+    // Makes ready the entries at these positions to be shown as of
+    // forms.now(): their source lines, times written, and their tokens.
+    void prepare(const QList<qsizetype> &positions, const Age::StampForms &forms);
+
+    // The stories among these prepared entries, as lists of positions into
+    // entries(); see Ranking::cluster().
+    QList<QList<qsizetype>> stories(const QList<qsizetype> &positions) const;
+
+private:
+    QList<Entry> m_entries;
+    Ranking::TitleTokens m_tokens;
+    QTimeZone m_stampZone; // of the times written
+};
