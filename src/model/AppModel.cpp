@@ -257,26 +257,27 @@ AppModel::Snapshot AppModel::read()
     const std::optional<qint64> cutOff
         = lookBack ? std::optional(now.toMSecsSinceEpoch() - *lookBack * 1000) : std::nullopt;
 
-    QHash<qint64, CompanyItems> itemsByCompany; // of the companies there are now
+    std::unordered_map<qint64, CompanyItems> itemsByCompany; // of the companies there are now
     QHash<QString, int> allCounts;
     for (const CompanyRecord &company : companies) {
         if (!company.id)
             continue;
         const qint64 id = *company.id;
-        const bool known = m_itemsByCompany.contains(id);
+        // Taken out, so that a failed read leaves none of them stale.
+        auto kept = m_itemsByCompany.extract(id);
         CompanyItems &items = itemsByCompany[id];
-        items = m_itemsByCompany.take(id);
-        if (itemsChanged || !known)
+        if (!kept.empty())
+            items = std::move(kept.mapped());
+        if (kept.empty() || itemsChanged)
             items.update(m_store.items(id, Store::itemReadLimit));
 
         QSet<QString> collected;
         QHash<QString, int> counts;
         QList<qsizetype> shown;
-        const QList<CompanyItems::Entry> &entries = items.entries();
-        shown.reserve(entries.size());
-        for (qsizetype position = 0; position < entries.size(); ++position) {
-            const ItemRecord &item = entries.at(position).record;
-            if (item.isHidden || (cutOff && entries.at(position).publishedMsecs <= *cutOff))
+        shown.reserve(items.size());
+        for (qsizetype position = 0; position < items.size(); ++position) {
+            const ItemRecord &item = items.at(position).record;
+            if (item.isHidden || (cutOff && items.at(position).publishedMsecs <= *cutOff))
                 continue;
             collected.insert(item.publisher);
             if (!enabledDomains.contains(item.publisher))

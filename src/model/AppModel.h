@@ -31,6 +31,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <unordered_map>
 
 class Scanner;
 class Store;
@@ -304,7 +305,7 @@ private:
     // version stays the same: a reload after a change to anything else
     // reads no items, and one after new items works out only theirs.
     std::optional<ItemsVersion> m_itemsVersion;
-    QHash<qint64, CompanyItems> m_itemsByCompany;
+    std::unordered_map<qint64, CompanyItems> m_itemsByCompany;
 
     TimeWindow m_window = TimeWindow::day;
     int m_scanIntervalMinutes;

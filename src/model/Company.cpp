@@ -26,10 +26,10 @@ Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &
     if (!built.stories.isEmpty())
         built.severity = built.stories.first().severity;
 
-    const auto latest = std::ranges::max_element(
-        shown, {}, [&](qsizetype position) { return items.entries().at(position).publishedMsecs; });
+    const auto latest
+        = std::ranges::max_element(shown, {}, [&](qsizetype position) { return items.at(position).publishedMsecs; });
     if (latest != shown.end())
-        built.lastUpdatedMinutes = Age::minutesSince(items.entries().at(*latest).record.publishedAt, now);
+        built.lastUpdatedMinutes = Age::minutesSince(items.at(*latest).record.publishedAt, now);
 
     for (const SourceRecord &source : sources) {
         built.feedCount += source.enabled ? 1 : 0;

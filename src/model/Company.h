@@ -45,8 +45,8 @@ public:
     QString status; // while its feeds are first read; empty otherwise
     QList<Story> stories; // gravest first, then newest
 
-    // The company with its feeds and the items it shows (positions into
-    // items.entries(), all prepared), grouped into stories.
+    // The company with its feeds and the items it shows (positions in items,
+    // all prepared), grouped into stories.
     static Company build(const CompanyRecord &company, const QList<SourceRecord> &sources, const CompanyItems &items,
                          const QList<qsizetype> &shown, const QString &status, const QDateTime &now);
 

@@ -21,38 +21,33 @@ bool showsAlike(const ItemRecord &a, const ItemRecord &b)
 
 void CompanyItems::update(QList<ItemRecord> items)
 {
-    QHash<qint64, qsizetype> known; // position of each entry by item id
-    known.reserve(m_entries.size());
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (const std::optional<qint64> id = m_entries.at(i).record.id)
-            known.insert(*id, i);
+    QHash<qint64, qsizetype> known; // position of each entry shown before, by item id
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (at(i).shown && at(i).record.id)
+            known.insert(*at(i).record.id, i);
     }
 
-    QList<Entry> entries;
-    entries.reserve(items.size());
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(items.size()));
     for (ItemRecord &item : items) {
         item.summary.reset();
+        Entry &fresh = entries.emplace_back();
+        fresh.publishedMsecs = item.publishedAt.toMSecsSinceEpoch();
         const auto found = item.id ? known.constFind(*item.id) : known.cend();
-        if (found != known.cend() && showsAlike(m_entries.at(*found).record, item)) {
-            Entry &entry = entries.emplaceBack(std::move(m_entries[*found]));
-            entry.hit.isRead = item.isRead;
-            entry.record = std::move(item);
-            continue;
+        if (found != known.cend() && showsAlike(at(*found).record, item)) {
+            fresh.shown = std::move(mutableAt(*found).shown);
+            fresh.shown->hit.isRead = item.isRead;
         }
-        Entry &entry = entries.emplaceBack();
-        entry.publishedMsecs = item.publishedAt.toMSecsSinceEpoch();
-        entry.record = std::move(item);
+        fresh.record = std::move(item);
     }
     m_entries = std::move(entries);
 
     // The table keeps the words of items long gone; when it has grown far
     // beyond what the items now read could need, it starts again.
-    if (m_tokens.count() > wordsPerItemAtMost * std::max<qsizetype>(m_entries.size(), 1000)) {
+    if (m_tokens.count() > wordsPerItemAtMost * std::max<qsizetype>(size(), 1000)) {
         m_tokens = {};
-        for (Entry &entry : m_entries) {
-            entry.isPrepared = false;
-            entry.tokens.clear();
-        }
+        for (Entry &each : m_entries)
+            each.shown.reset();
     }
 }
 
@@ -60,21 +55,23 @@ void CompanyItems::prepare(const QList<qsizetype> &positions, const Age::StampFo
 {
     const QTimeZone zone = forms.now().timeZone();
     if (zone != m_stampZone) {
-        for (Entry &entry : m_entries)
-            entry.stampForm.reset();
+        for (Entry &each : m_entries) {
+            if (each.shown)
+                each.shown->stampForm.reset();
+        }
         m_stampZone = zone;
     }
     for (const qsizetype position : positions) {
-        Entry &entry = m_entries[position];
-        if (!entry.isPrepared) {
-            entry.hit = SourceHit::from(entry.record);
-            m_tokens.append(entry.record.title, entry.tokens);
-            entry.isPrepared = true;
+        Entry &entry = mutableAt(position);
+        if (!entry.shown) {
+            entry.shown = std::make_unique<Shown>();
+            entry.shown->hit = SourceHit::from(entry.record);
+            m_tokens.append(entry.record.title, entry.shown->tokens);
         }
         const Age::StampForm form = forms.of(entry.publishedMsecs);
-        if (entry.stampForm != form) {
-            entry.hit.time = Age::stamp(entry.record.publishedAt, form, zone);
-            entry.stampForm = form;
+        if (entry.shown->stampForm != form) {
+            entry.shown->hit.time = Age::stamp(entry.record.publishedAt, form, zone);
+            entry.shown->stampForm = form;
         }
     }
 }
@@ -84,8 +81,8 @@ QList<QList<qsizetype>> CompanyItems::stories(const QList<qsizetype> &positions)
     QList<Ranking::TokenisedTitle> titles;
     titles.reserve(positions.size());
     for (const qsizetype position : positions) {
-        const Entry &entry = m_entries.at(position);
-        titles.append({entry.tokens, entry.publishedMsecs});
+        const Entry &entry = at(position);
+        titles.append({entry.shown->tokens, entry.publishedMsecs});
     }
     QList<QList<qsizetype>> stories = Ranking::clusterPositions(titles, m_tokens.count(), Ranking::storySpan);
     for (QList<qsizetype> &story : stories) {

@@ -8,7 +8,9 @@
 #include <QList>
 #include <QTimeZone>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 // A company's stored items with what the panel works out from each: its
 // source line and its title's tokens, made the first time the item is
@@ -18,13 +20,19 @@
 class CompanyItems
 {
 public:
-    struct Entry {
-        ItemRecord record; // without its summary, which nothing here shows
-        qint64 publishedMsecs = 0;
-        bool isPrepared = false; // hit and tokens are made
+    // What is worked out for an item once it is shown.
+    struct Shown {
         SourceHit hit; // its time as last written
         QList<qsizetype> tokens; // of its title, from this company's table
         std::optional<Age::StampForm> stampForm; // of hit.time; none before one is written
+    };
+
+    struct Entry {
+        ItemRecord record; // without its summary, which nothing here shows
+        qint64 publishedMsecs = 0;
+        // Apart, so that the many items never shown (outside the time
+        // window) cost only their record.
+        std::unique_ptr<Shown> shown;
     };
 
     // Takes the company's items as just read, in the store's order. An item
@@ -32,18 +40,21 @@ public:
     // worked out for it.
     void update(QList<ItemRecord> items);
 
-    const QList<Entry> &entries() const { return m_entries; }
+    qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
+    const Entry &at(qsizetype position) const { return m_entries[static_cast<std::size_t>(position)]; }
 
     // Makes ready the entries at these positions to be shown as of
     // forms.now(): their source lines, times written, and their tokens.
     void prepare(const QList<qsizetype> &positions, const Age::StampForms &forms);
 
-    // The stories among these prepared entries, as lists of positions into
-    // entries(); see Ranking::cluster().
+    // The stories among these prepared entries, as lists of their positions;
+    // see Ranking::cluster().
     QList<QList<qsizetype>> stories(const QList<qsizetype> &positions) const;
 
 private:
-    QList<Entry> m_entries;
+    Entry &mutableAt(qsizetype position) { return m_entries[static_cast<std::size_t>(position)]; }
+
+    std::vector<Entry> m_entries;
     Ranking::TitleTokens m_tokens;
     QTimeZone m_stampZone; // of the times written
 };

@@ -9,22 +9,22 @@
 
 Story Story::from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members, const QDateTime &now)
 {
-    const QList<CompanyItems::Entry> &entries = items.entries();
     std::ranges::stable_sort(members, std::greater<>(),
-                             [&](qsizetype member) { return entries.at(member).publishedMsecs; });
+                             [&](qsizetype member) { return items.at(member).publishedMsecs; });
 
     Story story;
     story.severity = Severity::none;
     story.isRead = true;
     QSet<QString> outlets;
     for (const qsizetype member : std::as_const(members)) {
-        const CompanyItems::Entry &entry = entries.at(member);
+        const CompanyItems::Entry &entry = items.at(member);
         const ItemRecord &item = entry.record;
+        const SourceHit &hit = entry.shown->hit;
         // An unknown grade counts as routine, so a story is never ungraded.
         story.severity = std::min(story.severity, severityFromText(item.severity).value_or(Severity::routine));
-        story.sources.append(entry.hit);
-        if (!entry.hit.domain.isEmpty())
-            outlets.insert(entry.hit.domain);
+        story.sources.append(hit);
+        if (!hit.domain.isEmpty())
+            outlets.insert(hit.domain);
         if (item.id)
             story.itemIDs.append(*item.id);
         story.isRead = story.isRead && item.isRead;
@@ -32,7 +32,7 @@ Story Story::from(qint64 companyId, const CompanyItems &items, QList<qsizetype> 
     if (members.isEmpty())
         return story;
 
-    const ItemRecord &lead = entries.at(members.first()).record;
+    const ItemRecord &lead = items.at(members.first()).record;
     story.id = QString::number(companyId) + u'-' + lead.clusterKey + u'-' + QString::number(lead.id.value_or(0));
     story.title = lead.title;
     story.ageMinutes = Age::minutesSince(lead.publishedAt, now);

@@ -30,8 +30,8 @@ public:
     bool isRead = false; // every item read
     QList<qint64> itemIDs; // newest first
 
-    // The story of one cluster of a company's items, given as positions into
-    // items.entries(), all prepared.
+    // The story of one cluster of a company's items, given as positions in
+    // items, all prepared.
     static Story from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members, const QDateTime &now);
 
     friend bool operator==(const Story &, const Story &) = default;

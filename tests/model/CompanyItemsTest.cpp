@@ -22,16 +22,17 @@ ItemRecord item(qint64 id, const QString &title, const QDateTime &publishedAt, c
 QList<qsizetype> everyPosition(const CompanyItems &items)
 {
     QList<qsizetype> positions;
-    for (qsizetype i = 0; i < items.entries().size(); ++i)
+    for (qsizetype i = 0; i < items.size(); ++i)
         positions.append(i);
     return positions;
 }
 
+// The source lines' times, empty for items never shown.
 QStringList times(const CompanyItems &items)
 {
     QStringList result;
-    for (const CompanyItems::Entry &entry : items.entries())
-        result.append(entry.hit.time);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        result.append(items.at(i).shown ? items.at(i).shown->hit.time : QString());
     return result;
 }
 
@@ -58,18 +59,18 @@ TEST(CompanyItemsTest, AReadAgainFollowsTheStoreAndRedoesChangedItems)
                   item(1, "Acme recalls robot arms after a fault", noon.addSecs(-60)), retitled, read});
     items.prepare(everyPosition(items), Age::StampForms(noon));
 
-    ASSERT_EQ(items.entries().size(), 4);
-    EXPECT_EQ(items.entries().at(0).hit.id, 4);
-    EXPECT_EQ(items.entries().at(2).hit.title, "Bolt raises money for its bikes");
-    EXPECT_TRUE(items.entries().at(2).hit.isRead);
-    EXPECT_TRUE(items.entries().at(3).hit.isRead);
-    EXPECT_TRUE(items.entries().at(3).record.isRead);
-    EXPECT_FALSE(items.entries().at(3).record.summary);
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items.at(0).shown->hit.id, 4);
+    EXPECT_EQ(items.at(2).shown->hit.title, "Bolt raises money for its bikes");
+    EXPECT_TRUE(items.at(2).shown->hit.isRead);
+    EXPECT_TRUE(items.at(3).shown->hit.isRead);
+    EXPECT_TRUE(items.at(3).record.isRead);
+    EXPECT_FALSE(items.at(3).record.summary);
     EXPECT_EQ(items.stories(everyPosition(items)), QList<QList<qsizetype>>({{0, 1}, {2}, {3}}));
     EXPECT_EQ(items.stories({2, 3}), QList<QList<qsizetype>>({{2}, {3}}));
 
     items.update({});
-    EXPECT_TRUE(items.entries().isEmpty());
+    EXPECT_EQ(items.size(), 0);
 }
 
 TEST(CompanyItemsTest, TokensStayRightWhenTheTableStartsAgain)
@@ -84,7 +85,7 @@ TEST(CompanyItemsTest, TokensStayRightWhenTheTableStartsAgain)
     items.update({wordy});
     items.prepare({0}, Age::StampForms(noon));
     items.update(pair + QList<ItemRecord>{wordy});
-    EXPECT_FALSE(items.entries().at(2).isPrepared);
+    EXPECT_FALSE(items.at(2).shown);
     items.prepare({0, 1, 2}, Age::StampForms(noon));
     EXPECT_EQ(items.stories({0, 1, 2}), QList<QList<qsizetype>>({{0, 1}, {2}}));
 }
