@@ -254,8 +254,8 @@ AppModel::Snapshot AppModel::read()
     const Age::StampForms stampForms(Age::localNow());
     const QDateTime &now = stampForms.now();
     const std::optional<qint64> lookBack = lookBackSeconds(m_window);
-    const std::optional<qint64> cutOff
-        = lookBack ? std::optional(now.toMSecsSinceEpoch() - *lookBack * 1000) : std::nullopt;
+    const bool windowed = lookBack.has_value();
+    const qint64 cutOff = windowed ? now.toMSecsSinceEpoch() - *lookBack * 1000 : 0;
 
     std::unordered_map<qint64, CompanyItems> itemsByCompany; // of the companies there are now
     QHash<QString, int> allCounts;
@@ -277,7 +277,7 @@ AppModel::Snapshot AppModel::read()
         shown.reserve(items.size());
         for (qsizetype position = 0; position < items.size(); ++position) {
             const ItemRecord &item = items.at(position).record;
-            if (item.isHidden || (cutOff && items.at(position).publishedMsecs <= *cutOff))
+            if (item.isHidden || (windowed && items.at(position).publishedMsecs <= cutOff))
                 continue;
             collected.insert(item.publisher);
             if (!enabledDomains.contains(item.publisher))
