@@ -6,7 +6,6 @@
 #include "CompanyLink.h"
 #include "Drafts.h"
 #include "HoverReveal.h"
-#include "ItemRecord.h"
 #include "ItemsVersion.h"
 #include "LearnSources.h"
 #include "Paywall.h"
