@@ -104,7 +104,10 @@ void version()
 void list()
 {
     Store &store = Store::shared();
-    for (const CompanyRecord &company : orEmpty([&] { return store.companies(); })) {
+    const QList<CompanyRecord> companies = orEmpty([&] { return store.companies(); });
+    if (companies.isEmpty())
+        Console::note(QStringLiteral("No companies tracked yet: pelmor --add <domain> adds one."));
+    for (const CompanyRecord &company : companies) {
         const QList<SourceRecord> feeds = orEmpty([&] { return store.sources(company.id); });
         const qsizetype itemCount = orEmpty([&] { return store.items(*company.id, Store::itemReadLimit); }).size();
         Console::printLine(company.name + QStringLiteral("  [") + company.domain + QStringLiteral("]  ")

@@ -16,11 +16,16 @@ void flush()
     std::fflush(stdout);
 }
 
-void fail(const QString &reason)
+void note(const QString &line)
 {
     flush();
-    const QByteArray utf8 = reason.toUtf8() + '\n';
+    const QByteArray utf8 = line.toUtf8() + '\n';
     std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
+}
+
+void fail(const QString &reason)
+{
+    note(reason);
     std::exit(EXIT_FAILURE);
 }
 

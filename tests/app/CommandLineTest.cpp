@@ -76,6 +76,8 @@ TEST_F(CommandLine, ListOnAnEmptyDatabasePrintsNothingAndCreatesTheFile)
     const PelmorRun result = run({QStringLiteral("--list"), QStringLiteral("ignored"), QStringLiteral("words")});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, QString());
+    // The person who typed it learns that it worked and what comes next.
+    EXPECT_EQ(result.err, QStringLiteral("No companies tracked yet: pelmor --add <domain> adds one.\n"));
     EXPECT_TRUE(QFileInfo::exists(path));
 }
 
