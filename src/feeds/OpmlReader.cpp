@@ -17,6 +17,10 @@ namespace {
 // the local name alone.
 constexpr XML_Char namespaceSeparator = '\n';
 
+// Lists exported before the project page was a build setting carry their
+// marks in this namespace; they keep importing.
+constexpr auto formerMarkNamespace = "https://github.com/oxbell/pelmor/opml";
+
 struct FreeParser {
     void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
 };
@@ -62,13 +66,19 @@ public:
         }
         // Oxbell writes an empty title as it is; other lists may only have a text.
         const std::optional<QString> title = find(QStringLiteral("title"));
-        const QString marks = QLatin1String(OpmlWriter::markNamespace) + QLatin1Char(namespaceSeparator);
+        const auto mark = [&](const QString &localName) {
+            for (const char *space : {OpmlWriter::markNamespace, formerMarkNamespace}) {
+                if (auto value = find(QLatin1String(space) + QLatin1Char(namespaceSeparator) + localName))
+                    return *value;
+            }
+            return QString();
+        };
         OpmlFeed feed{
             .url = url,
             .title = title ? *title : attribute(QStringLiteral("text")),
             .siteUrl = attribute(QStringLiteral("htmlUrl")),
-            .kind = attribute(marks + QStringLiteral("kind")),
-            .enabled = attribute(marks + QStringLiteral("enabled")) != QLatin1String("false"),
+            .kind = mark(QStringLiteral("kind")),
+            .enabled = mark(QStringLiteral("enabled")) != QLatin1String("false"),
         };
         const qsizetype group = enclosingGroup();
         if (group < 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OpmlOutline.h"
+#include "ProjectAddresses.h"
 
 #include <QByteArray>
 
@@ -8,8 +9,8 @@
 // outline per feed, Oxbell's marks in a namespace of its own.
 namespace OpmlWriter {
 
-// The namespace of the kind and enabled attributes.
-inline constexpr auto markNamespace = "https://github.com/oxbell/pelmor/opml";
+// The namespace of the kind and enabled attributes, under the project page.
+inline constexpr auto markNamespace = ProjectAddresses::opmlNamespace;
 
 QByteArray write(const QList<OpmlGroup> &groups);
 

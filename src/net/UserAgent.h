@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ProjectAddresses.h"
+
 #include <QByteArray>
 
 // How the program introduces itself to the sites it reads: the product token,
-// then where to learn about it and whom to write to.
+// then where to learn about it and whom to write to, as the build names them.
 namespace UserAgent {
 
 inline constexpr char product[] = "pelmor/0.1";
-inline constexpr char full[] = "pelmor/0.1 (+https://github.com/oxbell/pelmor; contact: pelmor@oxbell.dev)";
+inline const QByteArray full = QByteArray(product) + " (+" + ProjectAddresses::homepage
+    + "; contact: " + ProjectAddresses::contact + ')';
 
 }

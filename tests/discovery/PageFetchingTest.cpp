@@ -2,6 +2,7 @@
 #include "FixtureSites.h"
 #include "HttpClient.h"
 #include "PageFetching.h"
+#include "ProjectAddresses.h"
 #include "QtPrinters.h"
 #include "ScopedConnectTo.h"
 #include "SiteMap.h"
@@ -42,7 +43,7 @@ TEST_F(PageFetchingTest, PagesAreDecodedAndKnowWhereTheyCameFrom)
     EXPECT_FALSE(page("https://acme.example/gone"));
     EXPECT_FALSE(page("https://acme.example/missing"));
     EXPECT_EQ(server.requests().constFirst().header("User-Agent"),
-              "pelmor/0.1 (+https://github.com/oxbell/pelmor; contact: pelmor@oxbell.dev)");
+              QByteArray("pelmor/0.1 (+") + ProjectAddresses::homepage + "; contact: " + ProjectAddresses::contact + ")");
 }
 
 TEST_F(PageFetchingTest, TheUsersOwnNetworkIsNeverAskedOrBelieved)

@@ -1,0 +1,17 @@
+# Where the program says it comes from: the project page and the contact
+# address it names in the user agent sent to every site, the namespace of its
+# OPML marks, and the package's metainfo. A packager sets both; the defaults
+# are reserved names that belong to nobody, so that an unset build never
+# points a site's operator at somebody else's address.
+set(PELMOR_HOMEPAGE "https://oxbell.invalid/pelmor" CACHE STRING
+    "Project page named in the user agent, the OPML namespace and the package")
+set(PELMOR_CONTACT "pelmor@oxbell.invalid" CACHE STRING
+    "Contact address named in the user agent and the package")
+
+string(REGEX REPLACE "/+$" "" PELMOR_OPML_NAMESPACE "${PELMOR_HOMEPAGE}")
+string(APPEND PELMOR_OPML_NAMESPACE "/opml")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ProjectAddresses.h.in
+    ${CMAKE_BINARY_DIR}/generated/ProjectAddresses.h @ONLY)
+add_library(pelmor_project_addresses INTERFACE)
+target_include_directories(pelmor_project_addresses INTERFACE ${CMAKE_BINARY_DIR}/generated)
