@@ -119,13 +119,13 @@ TEST(OpmlReader, ReadsOxbellsMarksInTheNamespacesItHasWritten)
         {"https://another.example/opml", false},
     };
     for (const auto &each : cases) {
-        const OpmlReader::Reading reading = OpmlReader::read(
-            QByteArray("<opml version=\"2.0\" xmlns:p=\"") + each.space
+        const QByteArray document = QByteArray("<opml version=\"2.0\" xmlns:p=\"") + each.space
             + "\"><body><outline text=\"Acme\"><outline text=\"x\" xmlUrl=\"https://acme.example/status\" "
-              "p:kind=\"status\" p:enabled=\"false\"/></outline></body></opml>");
+              "p:kind=\"status\" p:enabled=\"false\"/></outline></body></opml>";
+        const OpmlReader::Reading reading = OpmlReader::read(document);
         ASSERT_EQ(reading.groups.size(), 1) << each.space;
         const OpmlFeed &feed = reading.groups[0].feeds.value(0);
-        EXPECT_EQ(feed.kind, each.marksRead ? "status" : "") << each.space;
+        EXPECT_EQ(feed.kind, QLatin1String(each.marksRead ? "status" : "")) << each.space;
         EXPECT_EQ(feed.enabled, !each.marksRead) << each.space;
     }
 }
