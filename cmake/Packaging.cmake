@@ -24,7 +24,9 @@ install(FILES ${packaging}/pelmor.bash-completion
 
 # The package depends on the libraries the program links, as dpkg-shlibdeps
 # finds them, and on what it loads at run time, which no such scan sees.
-file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/packages-runtime.txt runtime_packages REGEX "^[a-z0-9]")
+set(runtime_list ${CMAKE_SOURCE_DIR}/scripts/packages-runtime.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${runtime_list})
+file(STRINGS ${runtime_list} runtime_packages REGEX "^[a-z0-9]")
 list(JOIN runtime_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_GENERATOR DEB)
