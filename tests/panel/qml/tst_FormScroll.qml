@@ -95,7 +95,7 @@ Item {
             findChild(links, "addLink").clicked()
             const chooser = findChild(links, "chooser")
             tryVerify(() => isInView(chooser), 2000, "the link chooser lies out of view")
-            const choice = chooser.children.find(each => each.objectName.startsWith("add-"))
+            const choice = Array.from(chooser.children).find(each => each.objectName.startsWith("add-"))
             mouseClick(choice)
             compare(links.drafts.length, count + 1)
             const added = findChild(links, "link-" + count)

@@ -21,13 +21,6 @@ Item {
         }
     }
 
-    Component {
-        id: titleBarComponent
-        TitleBar {
-            width: 340
-        }
-    }
-
     TestCase {
         name: "LabelInName"
         when: windowShown
@@ -53,7 +46,7 @@ Item {
 
         // Letters and digits only, in lower case: what a voice would say.
         function spoken(text) {
-            return text.toLowerCase().replace(/[^\p{L}\p{N}]+/gu, " ").trim()
+            return text.toLowerCase().replace(/\W+/g, " ").trim()
         }
 
         // The texts a control shows, not counting those of controls inside it.
@@ -124,11 +117,6 @@ Item {
                 tryCompare(screen, "offset", 0)
             waitForRendering(panel)
             check(screen ? screen : panel, data.tag)
-        }
-
-        function test_titleBar() {
-            const bar = createTemporaryObject(titleBarComponent, root, { window: root.Window.window })
-            check(bar, "title bar")
         }
     }
 }

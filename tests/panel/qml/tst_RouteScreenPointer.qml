@@ -53,15 +53,6 @@ Item {
             ].join("\n")
         }
 
-        // The deepest visible item at (x, y) of `item`.
-        function deepestAt(item, x, y) {
-            const child = item.childAt(x, y)
-            if (!child)
-                return item
-            const inner = item.mapToItem(child, x, y)
-            return deepestAt(child, inner.x, inner.y)
-        }
-
         function takesTaps(item) {
             if (item instanceof AbstractButton || item instanceof TextInput || item instanceof TextEdit
                     || typeof item.activated === "function")
@@ -73,13 +64,34 @@ Item {
             return false
         }
 
-        // Whether a click at (x, y) of the screen would land on an enabled control.
-        function isOnControl(screen, x, y) {
-            for (let each = deepestAt(screen, x, y); each && each !== screen; each = each.parent) {
-                if (each.enabled && takesTaps(each))
+        // Whether a click at (x, y) of `item` would land on an enabled control in it.
+        function isOnControl(item, x, y) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible || !child.enabled)
+                    continue
+                const inner = item.mapToItem(child, x, y)
+                if (takesTaps(child) && child.contains(Qt.point(inner.x, inner.y)))
+                    return true
+                if (isOnControl(child, inner.x, inner.y))
                     return true
             }
             return false
+        }
+
+        // The first item named `name` under `item` that shows.
+        function shown(item, name) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible)
+                    continue
+                if (child.objectName === name && child.width > 0)
+                    return child
+                const inner = shown(child, name)
+                if (inner)
+                    return inner
+            }
+            return null
         }
 
         function disabledControls(item, found) {
@@ -149,7 +161,6 @@ Item {
                     const y = 4 + row * (screen.height - 8) / 11
                     mouseMove(screen, x, y)
                     compare(hoveredInList(list, []).length, 0, "hover reached the list at " + x + ", " + y)
-                    mouseWheel(screen, x, y, 0, -120)
                     if (isOnControl(screen, x, y))
                         continue
                     mouseClick(screen, x, y)
@@ -164,6 +175,9 @@ Item {
                 compare(navigation.keys, keys, "a click on the disabled " + control + " moved the route")
             }
 
+            // Last, as the wheel scrolls the screen's own content.
+            for (let row = 0; row < 12; ++row)
+                mouseWheel(screen, screen.width / 2, 4 + row * (screen.height - 8) / 11, 0, -120)
             compare(list.contentY, 40)
             compare(JSON.stringify(navigation.expandedCompanies), expanded)
             compare(JSON.stringify(navigation.expandedStories), stories)
@@ -173,16 +187,18 @@ Item {
         // The press that closes an open menu goes no further: the outlet
         // row under it keeps its switch.
         function test_menuTakesThePressThatClosesIt() {
-            PanelFixture.setEnvironment("PELMOR_DEMO_EDIT_SOURCES", "1")
             const panel = createTemporaryObject(panelComponent, root)
-            PanelFixture.setEnvironment("PELMOR_DEMO_EDIT_SOURCES", "")
             panel.navigation.push(Navigation.Route.sources)
             const screen = findChild(panel, "routeHost").current
             tryCompare(screen, "offset", 0)
+            const view = Array.from(screen.children).find(each => each instanceof Loader).item
+            view.query = "e"
+            view.isEditing = true
             waitForRendering(screen)
-            const menuButton = findChild(screen, "paywallMenu")
+            const menuButton = shown(screen, "paywallMenu")
+            verify(menuButton, "no paywall menu shows")
             mouseClick(menuButton)
-            const menu = menuButton.children.find(each => each instanceof Menu) ?? menuButton.data.find(each => each instanceof Menu)
+            const menu = Array.from(menuButton.data).find(each => each instanceof Menu)
             tryCompare(menu, "opened", true)
             const stored = databaseText()
             // A point on the rows, well below the menu.
@@ -193,14 +209,17 @@ Item {
         }
 
         // The add-company form's button is disabled while the domain is not
-        // one: a click on it stays on the form.
+        // one (it has no dot): a click on it stays on the form.
         function test_disabledAddStaysOnTheForm() {
             const panel = createTemporaryObject(panelComponent, root)
             panel.navigation.push(Navigation.Route.addCompany)
             const screen = findChild(panel, "routeHost").current
             tryCompare(screen, "offset", 0)
-            const form = findChild(screen, "bar").parent.parent
-            form.domain = "https://www.a.b/x"
+            const field = findChild(screen, "domain").field
+            field.forceActiveFocus()
+            for (const character of "acme")
+                keyClick(character)
+            compare(field.text, "acme")
             const button = findChild(screen, "actionButton")
             verify(!button.enabled)
             mouseClick(button)

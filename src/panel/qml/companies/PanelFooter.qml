@@ -49,7 +49,7 @@ Rectangle {
         // What the texts on the left may take: the next-scan text and the
         // gear always fit, the failing count gives way after the summary.
         // (The spacer between them and the next scan counts in the gaps.)
-        readonly property real textRoom: width - statusDot.width - nextScan.implicitWidth - settings.width
+        readonly property real textRoom: width - statusDot.width - nextScanLabel.implicitWidth - settings.width
                                          - spacing * (failingText.visible ? 5 : 4)
         readonly property real failingWidth: failingText.visible
                                              ? Math.min(failingText.implicitWidth, Math.max(0, textRoom)) : 0
@@ -99,7 +99,7 @@ Rectangle {
         }
 
         FooterText {
-            id: nextScan
+            id: nextScanLabel
 
             objectName: "nextScan"
             text: footer.nextScanText
