@@ -57,6 +57,18 @@ Item {
                    && inWindow + item.height <= root.height
         }
 
+        // The focus a form takes as it opens leaves it at its top, the
+        // focused field's label in view.
+        function test_formOpensAtItsTop() {
+            const panel = createTemporaryObject(panelComponent, root)
+            panel.navigation.push(Navigation.Route.addCompany)
+            const screen = findChild(panel, "routeHost").current
+            tryCompare(screen, "offset", 0)
+            waitForRendering(screen)
+            verify(findChild(screen, "domain").field.activeFocus)
+            compare(findChild(screen, "scroll").contentY, 0)
+        }
+
         function test_demoSwitchShowsTheConfirmation() {
             PanelFixture.setEnvironment("PELMOR_DEMO_REMOVE", "1")
             const screen = openEditForm()

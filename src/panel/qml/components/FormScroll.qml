@@ -18,6 +18,9 @@ Flickable {
     }
 
     function bringIntoView(item) {
+        // Not laid out yet: the height change comes back here.
+        if (height <= 0)
+            return
         const top = item.mapToItem(contentItem, 0, 0).y - 8
         const bottom = top + item.height + 16
         const end = Math.max(0, contentHeight - height)
