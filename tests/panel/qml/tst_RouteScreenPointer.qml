@@ -197,7 +197,7 @@ Item {
             waitForRendering(screen)
             const menuButton = shown(screen, "paywallMenu")
             verify(menuButton, "no paywall menu shows")
-            mouseClick(menuButton)
+            menuButton.clicked()
             const menu = Array.from(menuButton.data).find(each => each instanceof Menu)
             tryCompare(menu, "opened", true)
             const stored = databaseText()
