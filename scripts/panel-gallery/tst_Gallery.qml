@@ -155,6 +155,16 @@ Item {
                 title: "Save"
                 isEnabled: false
             }
+
+            // The footer at the narrowest window with the longest counts:
+            // the summary gives way, the next scan and the gear stay whole.
+            PanelFooter {
+                Layout.preferredWidth: 320
+                companyCount: 1234
+                feedCount: 5678
+                failing: 910
+                nextScan: new Date(2026, 0, 1, 7, 1)
+            }
         }
     }
 

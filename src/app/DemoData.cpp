@@ -183,8 +183,16 @@ void fill(Store &store, const QDateTime &now)
                         name + QStringLiteral(" on Google News"));
         const SourceRecord feed = feedWithUrl(store, id, pressUrl);
         store.recordFetch(*feed.id, std::nullopt, std::nullopt, std::nullopt);
-        for (int failure = 0; failure < company.failures; ++failure)
-            store.recordFetch(*feed.id, std::nullopt, std::nullopt, QStringLiteral("HTTP 503"));
+        // The last failure is the HTTP client's own long description, as
+        // failing feeds often show.
+        for (int failure = 0; failure < company.failures; ++failure) {
+            const QString error = failure + 1 < company.failures
+                ? QStringLiteral("HTTP 503")
+                : QStringLiteral("SSL handshake failed: the certificate presented by %1 is valid for "
+                                 "*.edge-cdn.example and its chain could not be verified")
+                      .arg(domain);
+            store.recordFetch(*feed.id, std::nullopt, std::nullopt, error);
+        }
         if (company.hasLogo) {
             if (const auto file = Logos::save(logo(), domain))
                 store.setLogoPath(*file, id);

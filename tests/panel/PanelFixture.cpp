@@ -3,6 +3,7 @@
 #include "Database.h"
 
 #include <QSettings>
+#include <QStringList>
 
 PanelFixture::PanelFixture()
 {
@@ -93,4 +94,14 @@ void PanelFixture::setEnvironment(const QString &name, const QString &value)
 void PanelFixture::execute(const QString &sql)
 {
     Database(m_directory.filePath(QStringLiteral("pelmor.sqlite"))).execute(sql.toStdString());
+}
+
+QString PanelFixture::queryText(const QString &sql)
+{
+    Database database(m_directory.filePath(QStringLiteral("pelmor.sqlite")));
+    Statement statement = database.prepare(sql.toStdString());
+    QStringList rows;
+    while (statement.step())
+        rows.append(statement.text(0));
+    return rows.join(u'\n');
 }

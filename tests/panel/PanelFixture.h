@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE void reload();
     // SQL of the test's own, for rows no store operation writes.
     Q_INVOKABLE void execute(const QString &sql);
+    // The first column of each row the query gives, one row a line: what a
+    // test compares before and after an action to see the database unchanged.
+    Q_INVOKABLE QString queryText(const QString &sql);
     // Sets an environment variable for the switches read after it; an
     // empty value removes it.
     Q_INVOKABLE void setEnvironment(const QString &name, const QString &value);

@@ -1,10 +1,14 @@
 // Qt Quick Test cases of the panel's QML module: every tst_*.qml file in
 // tests/panel/qml runs against the module the application links, over a
 // model of a fresh database (the PanelFixture singleton of PelmorTest).
+// A QML warning (a broken binding, a type error, a binding loop) fails the
+// test function it happens in, and the run.
 #include "PanelFixture.h"
 #include "PanelTypes.h"
 
 #include <QQmlEngine>
+#include <QQmlError>
+#include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 
@@ -35,14 +39,37 @@ public Q_SLOTS:
         m_fixture.reset();
         m_fixture = std::make_unique<PanelFixture>();
         AppModelSingleton::setInstance(&m_fixture->model());
+        connect(engine, &QQmlEngine::warnings, this, &PanelQmlSetup::failOnWarnings);
     }
 
     void cleanupTestCase() { m_fixture.reset(); }
 
+public:
+    [[nodiscard]] int warningCount() const { return m_warningCount; }
+
 private:
+    void failOnWarnings(const QList<QQmlError> &warnings)
+    {
+        for (const QQmlError &warning : warnings) {
+            ++m_warningCount;
+            const QByteArray file = warning.url().toString().toUtf8();
+            QTest::qFail(("QML warning: " + warning.toString()).toUtf8().constData(), file.constData(),
+                         warning.line());
+        }
+    }
+
     std::unique_ptr<PanelFixture> m_fixture;
+    int m_warningCount = 0;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(panel, PanelQmlSetup)
+// QUICK_TEST_MAIN_WITH_SETUP, but a warning outside any test function
+// (while a file loads) fails the run too.
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    PanelQmlSetup setup;
+    const int failures = quick_test_main_with_setup(argc, argv, "panel", QUICK_TEST_SOURCE_DIR, &setup);
+    return failures != 0 || setup.warningCount() != 0 ? 1 : 0;
+}
 
 #include "PanelQmlTests.moc"

@@ -92,6 +92,48 @@ Item {
             compare(spy.signalArguments[1][0], false)
         }
 
+        // However long the counts, the gear and the next-scan text stay whole
+        // inside the window; the summary gives way first, then the failing count.
+        function test_narrowWidths_data() {
+            return [
+                { tag: "320, four digits", width: 320, companies: 1234, feeds: 5678, failing: 910 },
+                { tag: "340, four digits", width: 340, companies: 1234, feeds: 5678, failing: 910 },
+                { tag: "340, the usual counts", width: 340, companies: 6, feeds: 18, failing: 3 },
+                { tag: "560, four digits", width: 560, companies: 1234, feeds: 5678, failing: 910 },
+                { tag: "320, no failing", width: 320, companies: 1234, feeds: 5678, failing: 0 },
+            ]
+        }
+
+        function test_narrowWidths(data) {
+            const next = new Date(2026, 0, 1, 7, 1)
+            const footer = createTemporaryObject(footerComponent, root, {
+                width: data.width, companyCount: data.companies, feedCount: data.feeds,
+                failing: data.failing, nextScan: next })
+            let opened = 0
+            footer.openSettings.connect(() => ++opened)
+            waitForRendering(footer)
+
+            const button = findChild(footer, "settings")
+            const gear = button.mapToItem(footer, 0, 0)
+            verify(gear.x >= 0 && gear.x + button.width <= data.width, "the gear lies at " + gear.x)
+            mouseClick(button)
+            compare(opened, 1)
+
+            const nextScan = findChild(footer, "nextScan")
+            compare(nextScan.text, "next 07:01")
+            verify(!nextScan.truncated, "the next-scan text is cut")
+            verify(nextScan.mapToItem(footer, nextScan.width, 0).x <= gear.x)
+
+            const summary = findChild(footer, "summary")
+            const failing = findChild(footer, "failing")
+            const failingEnd = failing.visible ? failing.mapToItem(footer, failing.width, 0).x : 0
+            verify(summary.mapToItem(footer, summary.width, 0).x <= nextScan.mapToItem(footer, 0, 0).x)
+            verify(failingEnd <= nextScan.mapToItem(footer, 0, 0).x)
+            // The failing count keeps its text while the summary still has room to give.
+            if (summary.width > 0)
+                verify(!failing.truncated)
+        }
+
         function test_settings() {
             const footer = createTemporaryObject(footerComponent, root, {})
             let opened = 0

@@ -47,12 +47,12 @@ Item {
 
         function test_labelsAndTooltips_data() {
             return [
-                { tag: "hour", index: 0, window: TimeWindow.TimeWindow.hour, label: "1h", help: "Last hour" },
-                { tag: "halfDay", index: 1, window: TimeWindow.TimeWindow.halfDay, label: "12h", help: "Last 12 hours" },
-                { tag: "day", index: 2, window: TimeWindow.TimeWindow.day, label: "1d", help: "Last day" },
-                { tag: "week", index: 3, window: TimeWindow.TimeWindow.week, label: "7d", help: "Last 7 days" },
-                { tag: "month", index: 4, window: TimeWindow.TimeWindow.month, label: "30d", help: "Last 30 days" },
-                { tag: "all", index: 5, window: TimeWindow.TimeWindow.all, label: "All", help: "Everything kept" }
+                { tag: "hour", index: 0, window: TimeWindow.TimeWindow.hour, label: "1h", help: "Last hour", name: "1h, last hour" },
+                { tag: "halfDay", index: 1, window: TimeWindow.TimeWindow.halfDay, label: "12h", help: "Last 12 hours", name: "12h, last 12 hours" },
+                { tag: "day", index: 2, window: TimeWindow.TimeWindow.day, label: "1d", help: "Last day", name: "1d, last day" },
+                { tag: "week", index: 3, window: TimeWindow.TimeWindow.week, label: "7d", help: "Last 7 days", name: "7d, last 7 days" },
+                { tag: "month", index: 4, window: TimeWindow.TimeWindow.month, label: "30d", help: "Last 30 days", name: "30d, last 30 days" },
+                { tag: "all", index: 5, window: TimeWindow.TimeWindow.all, label: "All", help: "Everything kept", name: "All, everything kept" }
             ]
         }
 
@@ -64,7 +64,7 @@ Item {
             compare(button.label, data.label)
             compare(button.help, data.help)
             compare(button.ToolTip.text, data.help)
-            compare(button.Accessible.name, data.help)
+            compare(button.Accessible.name, data.name)
         }
 
         function test_buttonsShareTheWidth() {

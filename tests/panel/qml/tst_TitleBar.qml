@@ -36,14 +36,14 @@ Item {
                 { tag: "scanning before any scan", scanning: true, ago: null, period: "15m", help: "Scanning now" },
                 { tag: "never scanned", scanning: false, ago: null, period: "15m", help: "Not scanned yet · scans every 15m" },
                 { tag: "hourly, never scanned", scanning: false, ago: null, period: "2h", help: "Not scanned yet · scans every 2h" },
-                { tag: "seconds ago", scanning: false, ago: 0.5, period: "15m", help: "Scanned now ago · scans every 15m" },
+                { tag: "seconds ago", scanning: false, ago: 0.5, period: "15m", help: "Scanned just now · scans every 15m" },
                 { tag: "minutes ago", scanning: false, ago: 4, period: "15m", help: "Scanned 4m ago · scans every 15m" },
                 { tag: "part minutes round down", scanning: false, ago: 4.9, period: "15m", help: "Scanned 4m ago · scans every 15m" },
                 { tag: "59 minutes", scanning: false, ago: 59, period: "15m", help: "Scanned 59m ago · scans every 15m" },
                 { tag: "an hour", scanning: false, ago: 60, period: "1h", help: "Scanned 1h ago · scans every 1h" },
                 { tag: "hours", scanning: false, ago: 1439, period: "15m", help: "Scanned 23h ago · scans every 15m" },
                 { tag: "a day", scanning: false, ago: 1440, period: "15m", help: "Scanned 1d ago · scans every 15m" },
-                { tag: "ahead of the clock", scanning: false, ago: -5, period: "15m", help: "Scanned now ago · scans every 15m" }
+                { tag: "ahead of the clock", scanning: false, ago: -5, period: "15m", help: "Scanned just now · scans every 15m" }
             ]
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Pelmor
 
 // A text of the footer with its tooltip; when `clickable`, a press (or
@@ -17,6 +18,10 @@ Text {
 
     font: PanelFonts.panelMeta
     color: PanelPalette.ink2
+    // Gives way at its end when the footer is short of room.
+    elide: Text.ElideRight
+    maximumLineCount: 1
+    Layout.minimumWidth: 0
     activeFocusOnTab: clickable
 
     Accessible.role: clickable ? Accessible.Button : Accessible.StaticText
@@ -47,7 +52,7 @@ Text {
         anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 1 }
         spacing: 1.5
         clip: true
-        width: label.implicitWidth
+        width: label.contentWidth
 
         Repeater {
             model: label.dotted ? Math.ceil(label.implicitWidth / 3) : 0

@@ -17,23 +17,23 @@ Rectangle {
     signal hoverFailing(bool isInside)
 
     readonly property bool hasCompany: company !== undefined && company !== null
-    readonly property int failing: hasCompany ? company.failingFeeds : AppModel.failingCount
-    readonly property int companyCount: AppModel.companies.length
-    readonly property string summary: hasCompany ? company.feedCount + " feeds · edit"
-                                                 : companyCount + " companies · " + AppModel.feedCount + " feeds"
+    // The counts and the next scan, from the model unless set.
+    property int failing: hasCompany ? company.failingFeeds : AppModel.failingCount
+    property int companyCount: AppModel.companies.length
+    property int feedCount: hasCompany ? company.feedCount : AppModel.feedCount
+    property date nextScan: AppModel.nextScan
+    readonly property string summary: hasCompany ? feedCount + " feeds · edit"
+                                                 : companyCount + " companies · " + feedCount + " feeds"
     readonly property string summaryHelp: hasCompany
-        ? company.feedCount + " feed URLs polled for " + company.name
-        : AppModel.feedCount + " feed URLs polled across " + companyCount + " companies"
-    readonly property string nextScanText: isNaN(AppModel.nextScan) || !AppModel.nextScan
-                                           ? "—" : "next " + Qt.formatTime(AppModel.nextScan, "HH:mm")
-    readonly property string scanHelp: {
-        const period = "every " + AppModel.scanIntervalMinutes + "m"
-        if (AppModel.isScanning)
-            return "Scanning now"
-        if (isNaN(AppModel.lastScan) || !AppModel.lastScan)
-            return "Not scanned yet · " + period
-        return "Scanned " + AgeText.shortAgeSince(AppModel.lastScan) + " ago · " + period
-    }
+        ? feedCount + " feed URLs polled for " + company.name
+        : feedCount + " feed URLs polled across " + companyCount + " companies"
+    readonly property string nextScanText: isNaN(nextScan) || !nextScan
+                                           ? "—" : "next " + Qt.formatTime(nextScan, "HH:mm")
+    // The time the age of the last scan counts to, taken when the pointer
+    // comes over the next-scan text.
+    property date now: new Date()
+    readonly property string scanHelp: ScanHelp.text(AppModel.isScanning, AppModel.lastScan, now,
+                                                     "every " + AppModel.scanIntervalMinutes + "m")
 
     implicitHeight: 22
     color: PanelPalette.hdr
@@ -44,10 +44,22 @@ Rectangle {
     }
 
     RowLayout {
+        id: row
+
+        // What the texts on the left may take: the next-scan text and the
+        // gear always fit, the failing count gives way after the summary.
+        // (The spacer between them and the next scan counts in the gaps.)
+        readonly property real textRoom: width - statusDot.width - nextScanLabel.implicitWidth - settings.width
+                                         - spacing * (failingText.visible ? 5 : 4)
+        readonly property real failingWidth: failingText.visible
+                                             ? Math.min(failingText.implicitWidth, Math.max(0, textRoom)) : 0
+
         anchors { fill: parent; leftMargin: 9; rightMargin: 5 }
         spacing: 7
 
         Rectangle {
+            id: statusDot
+
             objectName: "statusDot"
             implicitWidth: 5
             implicitHeight: 5
@@ -60,6 +72,7 @@ Rectangle {
 
         FooterText {
             objectName: "summary"
+            Layout.preferredWidth: Math.min(implicitWidth, Math.max(0, row.textRoom - row.failingWidth))
             text: footer.summary
             help: footer.summaryHelp
             clickable: footer.hasCompany
@@ -67,7 +80,10 @@ Rectangle {
         }
 
         FooterText {
+            id: failingText
+
             objectName: "failing"
+            Layout.preferredWidth: row.failingWidth
             visible: footer.failing > 0
             text: "· " + footer.failing + " failing"
             help: "What is failing, and why"
@@ -83,12 +99,17 @@ Rectangle {
         }
 
         FooterText {
+            id: nextScanLabel
+
             objectName: "nextScan"
             text: footer.nextScanText
             help: footer.scanHelp
+            onHoveredChanged: if (hovered) footer.now = new Date()
         }
 
         AbstractButton {
+            id: settings
+
             objectName: "settings"
             implicitWidth: 16
             implicitHeight: 16

@@ -76,10 +76,13 @@ Rectangle {
 
             CompanyList {
                 anchors.fill: parent
+                enabled: !routeHost.isCovering
                 navigation: navigation
             }
 
             RouteHost {
+                id: routeHost
+
                 objectName: "routeHost"
                 anchors.fill: parent
                 navigation: navigation

@@ -9,6 +9,10 @@ Item {
     required property Navigation navigation
 
     property RouteScreen current: null
+    // While a screen is over the list, the list takes no input: Qt offers
+    // every press to the pointer handlers beneath an item that accepted it,
+    // so the screen's own catch-all alone would let a tap reach a row.
+    readonly property bool isCovering: current !== null
     // Off while the panel is being built, so that a screen opened from the
     // start (a demonstration switch) is there in the first frame.
     property bool animates: false

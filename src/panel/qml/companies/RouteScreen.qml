@@ -62,10 +62,13 @@ Rectangle {
     onOffsetChanged: if (isLeaving && offset === 1) destroy()
     Component.onCompleted: offset = 0
 
-    // Swallows the pointer, so that the list underneath stays still.
+    // Takes every press, release, wheel turn and hover over the screen's
+    // blank space and its disabled controls, so that nothing underneath
+    // reacts (the host also switches the list off beneath a screen).
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
         onWheel: wheel => wheel.accepted = true
     }
 

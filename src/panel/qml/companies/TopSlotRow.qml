@@ -24,7 +24,7 @@ Item {
     activeFocusOnTab: true
 
     Accessible.role: Accessible.Button
-    Accessible.name: window + ": " + title + (trail.length > 0 ? ", " + trail : "")
+    Accessible.name: window + ": " + title + (source.length > 0 ? ", " + source : "") + (trail.length > 0 ? ", " + trail : "")
     Accessible.onPressAction: open()
     Keys.onReturnPressed: open()
     Keys.onEnterPressed: open()

@@ -76,12 +76,10 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        Flickable {
+        FormScroll {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
             contentHeight: fields.implicitHeight + 24
-            boundsBehavior: Flickable.StopAtBounds
 
             ColumnLayout {
                 id: fields

@@ -62,7 +62,7 @@ Item {
             contentItem: Item {}
 
             Accessible.name: "Read " + row.label
-            Accessible.description: row.feed.url
+            Accessible.description: row.feed.url + (checked ? "" : ", off")
         }
 
         DeliveryBadge {

@@ -13,7 +13,8 @@ Rectangle {
     // aliases, links).
     property var appModel: AppModel
 
-    property string domain
+    // A demonstration may open the form with a domain typed, and looking.
+    property string domain: DemoSwitches.value("PELMOR_DEMO_DOMAIN")
     property string name
     property string aliases
     property var links: LinkEntries.standard()
@@ -40,7 +41,11 @@ Rectangle {
 
     color: PanelPalette.bg
 
-    Component.onCompleted: domainField.field.forceActiveFocus()
+    Component.onCompleted: {
+        domainField.field.forceActiveFocus()
+        if (DemoSwitches.isOn("PELMOR_DEMO_DISCOVER"))
+            discover()
+    }
 
     Keys.onEscapePressed: cancel()
     Keys.onReturnPressed: submit()
@@ -61,13 +66,11 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        Flickable {
+        FormScroll {
             objectName: "scroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
             contentHeight: fields.implicitHeight + 24
-            boundsBehavior: Flickable.StopAtBounds
 
             ColumnLayout {
                 id: fields

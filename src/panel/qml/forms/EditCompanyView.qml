@@ -60,7 +60,13 @@ Rectangle {
 
     color: PanelPalette.bg
 
-    Component.onCompleted: load()
+    // The confirmation is scrolled into view however it was asked for.
+    onConfirmingRemovalChanged: if (confirmingRemoval) scroll.reveal(removal)
+    Component.onCompleted: {
+        load()
+        if (confirmingRemoval)
+            scroll.reveal(removal)
+    }
 
     Keys.onEscapePressed: cancel()
     Keys.onReturnPressed: save()
@@ -70,13 +76,13 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        Flickable {
+        FormScroll {
+            id: scroll
+
             objectName: "scroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
             contentHeight: fields.implicitHeight + 24
-            boundsBehavior: Flickable.StopAtBounds
 
             ColumnLayout {
                 id: fields
@@ -211,6 +217,8 @@ Rectangle {
                 }
 
                 RemovalArea {
+                    id: removal
+
                     objectName: "removal"
                     Layout.fillWidth: true
                     Layout.topMargin: 6

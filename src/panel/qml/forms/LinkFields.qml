@@ -18,6 +18,8 @@ ColumnLayout {
     spacing: 12
 
     Repeater {
+        id: entries
+
         // By position, so that typing (which hands back a new list of the
         // same length) keeps the fields and their focus.
         model: fields.drafts.length
@@ -83,7 +85,10 @@ ColumnLayout {
         visible: !fields.isChoosing
         focusPolicy: Qt.StrongFocus
         padding: 0
-        onClicked: fields.isChoosing = true
+        onClicked: {
+            fields.isChoosing = true
+            choices.itemAt(0).forceActiveFocus()
+        }
 
         contentItem: Row {
             spacing: 6
@@ -135,6 +140,8 @@ ColumnLayout {
         }
 
         Repeater {
+            id: choices
+
             model: LinkEntries.addable
 
             AbstractButton {
@@ -151,6 +158,8 @@ ColumnLayout {
                 onClicked: {
                     fields.edit(LinkEntries.adding(fields.drafts, modelData))
                     fields.isChoosing = false
+                    // The new entry takes the focus, which scrolls it into view.
+                    entries.itemAt(entries.count - 1).field.forceActiveFocus()
                 }
 
                 contentItem: Text {

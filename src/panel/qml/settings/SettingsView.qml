@@ -47,7 +47,7 @@ Rectangle {
         onTriggered: view.now = new Date()
     }
 
-    Flickable {
+    FormScroll {
         id: scroller
 
         anchors.fill: parent

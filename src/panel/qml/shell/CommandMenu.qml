@@ -7,6 +7,9 @@ Menu {
     id: menu
 
     title: "Oxbell"
+    // The press that closes the menu goes no further, as with desktop menus.
+    modal: true
+    dim: false
     topPadding: 4
     bottomPadding: 4
 

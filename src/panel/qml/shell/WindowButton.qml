@@ -16,7 +16,8 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
-    Accessible.name: help
+    // The label first, as it shows, then the whole window: "12h, last 12 hours".
+    Accessible.name: label + ", " + help.charAt(0).toLowerCase() + help.slice(1)
     Accessible.checkable: true
     Accessible.checked: isSelected
     Accessible.onPressAction: clicked()

@@ -31,7 +31,7 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        Flickable {
+        FormScroll {
             id: scroller
 
             Layout.fillWidth: true

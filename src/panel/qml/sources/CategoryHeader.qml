@@ -60,7 +60,7 @@ Rectangle {
                 Keys.onEnterPressed: clicked()
 
                 Accessible.role: Accessible.Button
-                Accessible.name: header.label + ", " + header.enabledCount + " of " + header.total + " on"
+                Accessible.name: header.label + ", " + header.enabledCount + "/" + header.total + " on"
                 Accessible.description: header.isExpanded ? "Collapse" : "Expand"
                 Accessible.onPressAction: clicked()
 

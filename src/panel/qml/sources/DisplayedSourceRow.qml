@@ -27,7 +27,8 @@ AbstractButton {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: publisher?.label ?? ""
-    Accessible.description: publisher?.domain ?? ""
+    // Read after the name; "off" tells a hidden outlet.
+    Accessible.description: [publisher?.domain ?? "", isShown ? "" : "off"].filter(part => part.length > 0).join(", ")
     Accessible.checkable: true
     Accessible.checked: isShown
     Accessible.onPressAction: clicked()

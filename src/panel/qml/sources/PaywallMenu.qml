@@ -68,6 +68,9 @@ AbstractButton {
         id: menu
 
         y: button.height
+        // The press that closes the menu goes no further, as with desktop menus.
+        modal: true
+        dim: false
 
         Repeater {
             model: button.marks

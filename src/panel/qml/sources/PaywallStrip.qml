@@ -47,7 +47,7 @@ Rectangle {
                 Keys.onEnterPressed: clicked()
 
                 Accessible.role: Accessible.Button
-                Accessible.name: "Paywalled, " + strip.enabledCount + " of " + strip.total + " on"
+                Accessible.name: "Paywalled, " + strip.enabledCount + "/" + strip.total + " on"
                 Accessible.description: strip.isExplained ? "Hide the explanation" : "Explain"
                 Accessible.onPressAction: clicked()
 

@@ -34,7 +34,8 @@ AbstractButton {
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: label
-    Accessible.description: domain
+    // Read after the name; "off" tells a switched-off outlet.
+    Accessible.description: [domain, isOn ? "" : "off"].filter(part => part.length > 0).join(", ")
     Accessible.checkable: true
     Accessible.checked: isOn
     Accessible.onPressAction: clicked()
