@@ -1,3 +1,4 @@
+#include "Database.h"
 #include "Store.h"
 
 #include <QTemporaryDir>
@@ -39,11 +40,15 @@ struct Fixture {
     qint64 sourceId = 0;
 };
 
-void insertTenThousandInBatchesOfFifty(benchmark::State &state)
+// With the search index, and without its insert trigger: what keeping the
+// index in step adds to storing an item.
+void insertTenThousandInBatchesOfFifty(benchmark::State &state, bool searchIndex)
 {
     for (auto _ : state) {
         state.PauseTiming();
         Fixture fixture;
+        if (!searchIndex)
+            Database(fixture.store.path()).execute("DROP TRIGGER item_search_insert");
         QList<QList<ItemRecord>> batches;
         for (int first = 0; first < 10000; first += 50)
             batches.append(fixture.items(50, first));
@@ -53,7 +58,8 @@ void insertTenThousandInBatchesOfFifty(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(insertTenThousandInBatchesOfFifty)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(insertTenThousandInBatchesOfFifty, withSearchIndex, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(insertTenThousandInBatchesOfFifty, withoutSearchIndex, false)->Unit(benchmark::kMillisecond);
 
 void readNewestFiveThousand(benchmark::State &state)
 {

@@ -37,6 +37,7 @@ constexpr std::pair<const char *, Handler> commands[] = {
     {"--version", [](const QStringList &) { version(); }},
     {"--export-opml", exportOpml},
     {"--import-opml", importOpml},
+    {"--search", search},
 };
 
 } // namespace
@@ -57,7 +58,9 @@ QString usage()
                           "  pelmor --logos                 fetch logos for companies missing one\n"
                           "  pelmor --version               marketing version, build number and commit\n"
                           "  pelmor --export-opml [file]    every company's feeds as OPML\n"
-                          "  pelmor --import-opml <file>    add the companies and feeds of an OPML file");
+                          "  pelmor --import-opml <file>    add the companies and feeds of an OPML file\n"
+                          "  pelmor --search <words> [--company <domain>]\n"
+                          "                                 stored items that hold every word");
 }
 
 void runIfRequested(int argc, char **argv)

@@ -35,6 +35,8 @@ void list();
 void version();
 void scan();
 void items(const QStringList &arguments);
+// The stored items whose title or summary holds the words, newest first.
+void search(const QStringList &arguments);
 void stories(const QStringList &arguments);
 void publishers(const QStringList &arguments);
 void sources(const QStringList &arguments);

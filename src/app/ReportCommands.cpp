@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace CommandLineTools {
 
@@ -27,16 +28,59 @@ QList<CompanyRecord> select(const QStringList &arguments)
     return companies;
 }
 
+namespace {
+
+// The most items a search prints.
+constexpr int searchLimit = 200;
+
+// An item as the item reports show it: age, grade and title; then its address.
+void printItem(const ItemRecord &item, const QDateTime &now)
+{
+    const QString age = Age::shortForm(item.publishedAt.secsTo(now) / 60);
+    Console::printLine(QStringLiteral("  ") + age.leftJustified(5) + u' ' + item.severity.left(1) + u' ' + item.title);
+    Console::printLine(QStringLiteral("        ") + item.url);
+}
+
+}
+
 void items(const QStringList &arguments)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const CompanyRecord &company : select(arguments)) {
         Console::printLine(u'\n' + company.name);
-        for (const ItemRecord &item : orEmpty([&] { return Store::shared().items(*company.id, 12); })) {
-            const QString age = Age::shortForm(item.publishedAt.secsTo(now) / 60);
-            Console::printLine(QStringLiteral("  ") + age.leftJustified(5) + u' ' + item.severity.left(1) + u' '
-                               + item.title);
-            Console::printLine(QStringLiteral("        ") + item.url);
+        for (const ItemRecord &item : orEmpty([&] { return Store::shared().items(*company.id, 12); }))
+            printItem(item, now);
+    }
+}
+
+void search(const QStringList &arguments)
+{
+    // The words are every argument but "--company" and the domain after it.
+    QStringList words;
+    QStringList domain;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == u"--company" && i + 1 < arguments.size())
+            domain = {arguments[++i]};
+        else
+            words.append(arguments[i]);
+    }
+    const QList<CompanyRecord> companies = select(domain);
+    if (companies.isEmpty())
+        return;
+    const std::optional<qint64> companyId = domain.isEmpty() ? std::nullopt : companies.first().id;
+    const QList<ItemRecord> found = orEmpty(
+        [&] { return Store::shared().search(SearchQuery(words.join(u' ')), companyId, searchLimit); });
+
+    // Grouped under their companies as --items groups them, newest first.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const CompanyRecord &company : companies) {
+        bool named = false;
+        for (const ItemRecord &item : found) {
+            if (item.companyId != company.id)
+                continue;
+            if (!std::exchange(named, true))
+                Console::printLine(u'\n' + company.name);
+            printItem(item, now);
         }
     }
 }

@@ -75,7 +75,9 @@ QCoro::Task<DiscoveryResult> run(QString typedDomain, QString givenName, std::ch
     if (homePage) {
         if (const auto titled = title(homePage->text))
             result.name = *titled;
+        // The feeds its answer declares in Link headers come after the page's own.
         candidates += declared(homePage->text, homePage->url);
+        candidates += declared(homePage->headers, homePage->url);
         result.logo = logo(homePage->text, homePage->url);
         hunt.feed(*homePage);
     }

@@ -1,6 +1,7 @@
 #include "FeedDeclarations.h"
 
 #include "Addresses.h"
+#include "LinkHeader.h"
 #include "Markup.h"
 
 namespace Discovery {
@@ -14,31 +15,65 @@ bool isFeedType(const QString &type)
         || lowered.contains(u"json+feed");
 }
 
+// A declaration, from markup or a Link header, that names a feed of this
+// page: an alternate of a feed type, not a translation, not a comment feed.
+std::optional<DeclaredFeed> feedOf(bool isAlternate, const std::optional<QString> &hreflang,
+                                   const std::optional<QString> &type, const std::optional<QString> &href,
+                                   const std::optional<QString> &title)
+{
+    if (!isAlternate || hreflang || !type || !isFeedType(*type) || !href
+        || href->contains(u"/comments/feed", Qt::CaseInsensitive))
+        return std::nullopt;
+    return DeclaredFeed{*href, title && !title->isEmpty() ? *title : QStringLiteral("Feed")};
+}
+
+// The declared feeds made absolute and classified.
+QList<FoundFeed> found(const QList<DeclaredFeed> &declared, const QUrl &base)
+{
+    QList<FoundFeed> feeds;
+    for (const DeclaredFeed &feed : declared) {
+        if (const auto url = absolutize(feed.href, base))
+            feeds.append({kind(*url, feed.title), *url, feed.title});
+    }
+    return feeds;
+}
+
 }
 
 QList<DeclaredFeed> declaredFeeds(QStringView html)
 {
     QList<DeclaredFeed> feeds;
     for (const Tag &tag : startTags(html, u"link")) {
-        if (!tag.valueStartsWith(u"rel", u"alternate") || tag.value(u"hreflang"))
-            continue;
-        const auto type = tag.value(u"type");
-        const auto href = tag.value(u"href");
-        if (!type || !isFeedType(*type) || !href || href->contains(u"/comments/feed", Qt::CaseInsensitive))
-            continue;
-        feeds.append({*href, tag.value(u"title").value_or(QStringLiteral("Feed"))});
+        const bool isAlternate = tag.valueStartsWith(u"rel", u"alternate");
+        if (auto feed = feedOf(isAlternate, tag.value(u"hreflang"), tag.value(u"type"), tag.value(u"href"),
+                               tag.value(u"title")))
+            feeds.append(std::move(*feed));
+    }
+    return feeds;
+}
+
+QList<DeclaredFeed> declaredFeeds(const HttpHeaders &headers)
+{
+    QList<DeclaredFeed> feeds;
+    for (const HttpLink &link : linksIn(headers)) {
+        const auto rel = link.parameter(u"rel");
+        const bool isAlternate
+            = rel && rel->split(u' ', Qt::SkipEmptyParts).contains(QStringLiteral("alternate"), Qt::CaseInsensitive);
+        if (auto feed = feedOf(isAlternate, link.parameter(u"hreflang"), link.parameter(u"type"), link.target,
+                               link.parameter(u"title")))
+            feeds.append(std::move(*feed));
     }
     return feeds;
 }
 
 QList<FoundFeed> declared(QStringView html, const QUrl &base)
 {
-    QList<FoundFeed> feeds;
-    for (const DeclaredFeed &feed : declaredFeeds(html)) {
-        if (const auto url = absolutize(feed.href, base))
-            feeds.append({kind(*url, feed.title), *url, feed.title});
-    }
-    return feeds;
+    return found(declaredFeeds(html), base);
+}
+
+QList<FoundFeed> declared(const HttpHeaders &headers, const QUrl &base)
+{
+    return found(declaredFeeds(headers), base);
 }
 
 SourceKind kind(QStringView url, QStringView title)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HttpHeaders.h"
 #include "SourceKind.h"
 
 #include <QList>
@@ -7,7 +8,7 @@
 #include <QStringView>
 #include <QUrl>
 
-// The feeds a page declares in its head.
+// The feeds a page declares in its head, or its answer in Link headers.
 namespace Discovery {
 
 // A feed as the page declares it.
@@ -32,9 +33,14 @@ struct FoundFeed {
 // "Feed" the title of an untitled one.
 QList<DeclaredFeed> declaredFeeds(QStringView html);
 
+// The same feeds declared in an answer's Link headers, in the order written:
+// <https://acme.example/feed.xml>; rel="alternate"; type="application/rss+xml"
+QList<DeclaredFeed> declaredFeeds(const HttpHeaders &headers);
+
 // The declared feeds made absolute against the page's final address and
 // classified.
 QList<FoundFeed> declared(QStringView html, const QUrl &base);
+QList<FoundFeed> declared(const HttpHeaders &headers, const QUrl &base);
 
 // What a feed is about, judged from its address and title.
 SourceKind kind(QStringView url, QStringView title);

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "HttpHeaders.h"
+
 #include <QString>
 #include <QUrl>
 
 namespace Discovery {
 
-// A fetched page: its decoded text, and the address it finally came from.
+// A fetched page: its decoded text, the address it finally came from, and
+// the header fields of that answer.
 struct Page {
     QString text;
     QUrl url;
+    HttpHeaders headers;
 };
 
 }

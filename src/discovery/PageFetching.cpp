@@ -22,6 +22,7 @@ constexpr std::chrono::milliseconds requestTimeout = 12s;
 struct Exchange {
     int status = 0;
     QUrl url; // where the answer came from
+    HttpHeaders headers;
     QByteArray body;
 };
 
@@ -39,7 +40,7 @@ QCoro::Task<std::optional<Exchange>> exchange(QUrl url, QByteArray method, QDead
         qCDebug(lcDiscovery).noquote() << url.toDisplayString() << result.error().description;
         co_return std::nullopt;
     }
-    co_return Exchange{result->status, result->url.isValid() ? result->url : url, result->body};
+    co_return Exchange{result->status, result->url.isValid() ? result->url : url, result->headers, result->body};
 }
 
 bool isSuccess(int status)
@@ -81,7 +82,7 @@ QCoro::Task<std::optional<Page>> fetchPage(QUrl url, QDeadlineTimer deadline)
     const auto answer = co_await exchange(std::move(url), QByteArrayLiteral("GET"), deadline);
     if (!answer || !isSuccess(answer->status))
         co_return std::nullopt;
-    co_return Page{decode(answer->body), answer->url};
+    co_return Page{decode(answer->body), answer->url, answer->headers};
 }
 
 QCoro::Task<QList<std::pair<QString, Page>>> fetch(QStringList paths, QString domain, QDeadlineTimer deadline)

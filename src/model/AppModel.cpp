@@ -215,6 +215,11 @@ int AppModel::hiddenItemCount()
     return static_cast<int>(orEmpty([&] { return m_store.hiddenItemCount(); }));
 }
 
+QSet<qint64> AppModel::matchingItemIds(const SearchQuery &query)
+{
+    return orEmpty([&] { return m_store.matchingItemIds(query); });
+}
+
 void AppModel::reload()
 {
     try {

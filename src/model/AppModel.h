@@ -10,6 +10,7 @@
 #include "LearnSources.h"
 #include "Paywall.h"
 #include "Publisher.h"
+#include "SearchQuery.h"
 #include "SourceCategory.h"
 #include "SourceKind.h"
 #include "SourceRecord.h"
@@ -146,6 +147,8 @@ public:
     Q_INVOKABLE int itemCount(const Company &company);
     // Hidden items in the store; 0 when the count cannot be read.
     Q_INVOKABLE int hiddenItemCount();
+    // The stored items that match a search; none when the read fails.
+    QSet<qint64> matchingItemIds(const SearchQuery &query);
 
     // Rebuilds every list from the database. A failed read empties the
     // companies, top slots and publishers and leaves the rest as it was.

@@ -20,6 +20,7 @@
 #include "SourceAuth.h"
 #include "SourceCategory.h"
 #include "SourceKind.h"
+#include "SearchResultListModel.h"
 #include "StoryListModel.h"
 #include "TimeWindow.h"
 #include "TopSlotListModel.h"
@@ -63,6 +64,12 @@ struct CompanyListModelForeign {
     Q_GADGET
     QML_FOREIGN(CompanyListModel)
     QML_NAMED_ELEMENT(CompanyListModel)
+};
+
+struct SearchResultListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SearchResultListModel)
+    QML_NAMED_ELEMENT(SearchResultListModel)
 };
 
 struct StoryListModelForeign {

@@ -80,6 +80,7 @@ Migrator migrator()
             " WHERE logoPath LIKE '%/%'");
     registerLinkMigrations(migrator);
     execute(migrator, "v8-enable-sources", "UPDATE catalog SET enabled = 1");
+    registerSearchMigrations(migrator);
     return migrator;
 }
 

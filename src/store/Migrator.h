@@ -37,3 +37,4 @@ private:
 Migrator migrator();
 void registerCatalogMigrations(Migrator &migrator);
 void registerLinkMigrations(Migrator &migrator);
+void registerSearchMigrations(Migrator &migrator);

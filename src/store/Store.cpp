@@ -2,6 +2,7 @@
 
 #include "DatabaseLocation.h"
 #include "Grading.h"
+#include "ItemRow.h"
 #include "Migrator.h"
 
 #include <cstdio>
@@ -40,25 +41,6 @@ SourceRecord sourceFrom(const Statement &row)
         .lastFetchAt = row.optionalDate(8),
         .lastError = row.optionalText(9),
         .failureCount = row.integer(10),
-    };
-}
-
-ItemRecord itemFrom(const Statement &row)
-{
-    return {
-        .id = row.int64(0),
-        .sourceId = row.int64(1),
-        .companyId = row.int64(2),
-        .url = row.text(3),
-        .title = row.text(4),
-        .summary = row.optionalText(5),
-        .publishedAt = row.date(6),
-        .discoveredAt = row.date(7),
-        .clusterKey = row.text(8),
-        .severity = row.text(9),
-        .publisher = row.text(11),
-        .isHidden = row.boolean(12),
-        .isRead = row.boolean(10),
     };
 }
 
@@ -284,13 +266,12 @@ void Store::recordFetch(qint64 sourceId, const std::optional<QString> &etag,
 QList<ItemRecord> Store::items(qint64 companyId, int limit)
 {
     return read([&](Database &database) {
-        Statement row = database.prepare(
-            "SELECT id, sourceId, companyId, url, title, summary, publishedAt, discoveredAt, clusterKey, "
-            "severity, isRead, publisher, isHidden FROM item WHERE companyId = ? ORDER BY publishedAt DESC LIMIT ?");
+        Statement row = database.prepare(std::string("SELECT ") + ItemRow::columns
+                                         + " FROM item WHERE companyId = ? ORDER BY publishedAt DESC LIMIT ?");
         row.with(companyId, limit);
         QList<ItemRecord> result;
         while (row.step())
-            result.append(itemFrom(row));
+            result.append(ItemRow::record(row));
         return result;
     });
 }

@@ -9,6 +9,7 @@
 #include "ItemsVersion.h"
 #include "LearnSources.h"
 #include "Paywall.h"
+#include "SearchQuery.h"
 #include "SourceCategory.h"
 #include "SourceKind.h"
 #include "SourceRecord.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QScopeGuard>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -100,6 +102,13 @@ public:
     void deleteAllItems();
     // Grades every stored item again from its title; returns how many.
     int rehash();
+
+    // Search over the stored items' titles and summaries
+    // The matching items, of one company or all, newest first; none for an
+    // empty query.
+    QList<ItemRecord> search(const SearchQuery &query, std::optional<qint64> companyId, int limit);
+    // The ids of every matching item.
+    QSet<qint64> matchingItemIds(const SearchQuery &query);
 
     // Catalog: the master list of outlets
     // Every outlet, ordered by name bytewise.

@@ -35,7 +35,7 @@ TEST_F(CommandLine, UnknownWordsPrintTheUsageText)
         const PelmorRun result = run({word});
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.out, CommandLineTools::usage() + u'\n') << word.toStdString();
-        EXPECT_EQ(result.out.count(u'\n'), 15);
+        EXPECT_EQ(result.out.count(u'\n'), 17);
         EXPECT_FALSE(QFileInfo::exists(path)) << "the usage text never opens the database";
     }
     const QStringList lines = CommandLineTools::usage().split(u'\n');
@@ -43,6 +43,7 @@ TEST_F(CommandLine, UnknownWordsPrintTheUsageText)
     // The exchange commands come after the thirteen lines scripts already read.
     EXPECT_EQ(lines[12], QStringLiteral("  pelmor --version               marketing version, build number and commit"));
     EXPECT_TRUE(lines[13].startsWith(QStringLiteral("  pelmor --export-opml")));
+    EXPECT_TRUE(lines[15].startsWith(QStringLiteral("  pelmor --search <words>")));
 }
 
 TEST_F(CommandLine, VersionComesFromTheBuild)

@@ -71,6 +71,45 @@ TEST_F(Reports, ItemsShowAgeSeverityTitleAndAddress)
     EXPECT_EQ(run({"--items", "nobody.com"}), "");
 }
 
+TEST_F(Reports, SearchPrintsMatchingItemsAsItemsDoesUnderTheirCompanies)
+{
+    const qint64 zeta = *store->addCompany("Zeta", "zeta.com", 0, {}, 60, "high").id;
+    store->addSource(zeta, SourceKind::press, "https://zeta.com/feed", {});
+    const qint64 zetaFeed = *store->sources(zeta).first().id;
+    add("Acme recalls brake pads", 90 * 60, {}, "high");                    // 1
+    add("Zeta joins the brake recall", 30, {}, "notable", zeta, zetaFeed);  // 2
+    add("Acme results", 3 * 86400 + 60);                                   // 3
+    add("Recall widened", 5 * 60);                                          // 4
+    store->addCompany("Empty", "empty.com", 0, {}, 60, "high");
+
+    EXPECT_EQ(run({"--search", "RECALL"}),
+              "\nAcme\n"
+              "  5m    r Recall widened\n        https://example.com/4\n"
+              "  1h    h Acme recalls brake pads\n        https://example.com/1\n"
+              "\nZeta\n"
+              "  now   n Zeta joins the brake recall\n        https://example.com/2\n");
+    EXPECT_EQ(run({"--search", "brake", "rec"}).count("\n"), 8) << "every word must occur";
+    EXPECT_EQ(run({"--search", "recall", "--company", "https://www.zeta.com/"}),
+              "\nZeta\n  now   n Zeta joins the brake recall\n        https://example.com/2\n");
+    EXPECT_EQ(run({"--search", "--company", "zeta.com", "\"brake recall\""}).count("\n"), 4);
+    for (const QStringList &nothing : {QStringList{"--search", "nothing"}, QStringList{"--search"},
+                                       QStringList{"--search", "\"", "NEAR(", "*", "-"},
+                                       QStringList{"--search", "recall", "--company", "nobody.com"}})
+        EXPECT_EQ(run(nothing), "") << nothing.join(' ').toStdString();
+
+    QList<ItemRecord> many;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < 250; ++i)
+        many.append({.sourceId = feed, .companyId = acme, .url = "https://many.example/" + QString::number(i),
+                     .title = "Recall notice " + QString::number(i), .publishedAt = now.addSecs(-i - 600),
+                     .discoveredAt = now, .clusterKey = "many", .severity = "routine"});
+    store->insert(many);
+    const QString newest = run({"--search", "notice"});
+    EXPECT_EQ(newest.count("\n"), 2 + 2 * 200) << "the newest 200 items";
+    EXPECT_TRUE(newest.contains("Recall notice 199\n"));
+    EXPECT_FALSE(newest.contains("Recall notice 200\n"));
+}
+
 TEST_F(Reports, PublishersPutOwnedOutletsFirstAndNeverCutCounts)
 {
     const qint64 big = *store->addCompany("Big", "big.example", 0, {}, 60, "high").id;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -101,6 +103,51 @@ TEST_F(DiscoveryRunTest, AQuietSiteIsProbedAndItsMapsRead)
     EXPECT_TRUE(requests.contains("quiet.example/sitemap-news-2024.xml"));
     EXPECT_FALSE(requests.contains("quiet.example/sitemap-products.xml"));
     EXPECT_LE(requests.size(), budget(0, 1));
+}
+
+TEST_F(DiscoveryRunTest, FeedsDeclaredInTheHomePagesHeadersAreProvedAfterThePagesOwn)
+{
+    // The page declares one feed; its answer's Link headers declare the same
+    // one again, a second, one that is no feed and one inside the user's network.
+    const QByteArray port = QByteArray::number(server.port());
+    server.route("headers.example", "/",
+                 FixtureSites::html(R"(<html><head><title>Header Works</title>
+                     <link rel="alternate" type="application/rss+xml" title="Page feed" href="/page.xml">
+                     </head><body></body></html>)")
+                     .withHeader("Link", R"(</page.xml>; rel="alternate"; type="application/rss+xml")")
+                     .withHeader("Link", R"(</news.xml>; rel="alternate"; type="application/rss+xml"; title="News", )"
+                                         R"(</missing.xml>; rel="alternate"; type="application/atom+xml")")
+                     .withHeader("Link", "<http://127.0.0.1:" + port
+                                             + R"(/local.xml>; rel="alternate"; type="application/rss+xml")"));
+    server.route("headers.example", "/page.xml", TestHttpReply::text(FixtureSites::rss("Page", "headers.example")));
+    server.route("headers.example", "/news.xml", TestHttpReply::text(FixtureSites::rss("News", "headers.example")));
+    server.route("127.0.0.1", "/local.xml", TestHttpReply::text(FixtureSites::rss("Local", "127.0.0.1")));
+
+    const DiscoveryResult result = run("headers.example");
+
+    QList<FoundFeed> feeds = result.feeds.mid(1);
+    std::ranges::sort(feeds, {}, &FoundFeed::url); // proofs complete in any order
+    EXPECT_EQ(feeds, QList<FoundFeed>({{SourceKind::press, "https://headers.example/news.xml", "News"},
+                                       {SourceKind::press, "https://headers.example/page.xml", "Page feed"}}));
+    const QList<QByteArray> requests = requested();
+    EXPECT_EQ(requests.count("headers.example/page.xml"), 1) << "declared twice, proved once";
+    EXPECT_TRUE(requests.contains("headers.example/missing.xml"));
+    EXPECT_FALSE(requests.contains("headers.example/feed")) << "a proved feed means no probing";
+    for (const TestHttpRequest &request : server.requests())
+        EXPECT_EQ(request.host, "headers.example");
+}
+
+TEST_F(DiscoveryRunTest, AFeedDeclaredOnlyInAHeaderIsFound)
+{
+    server.route("quiet.example", "/",
+                 FixtureSites::html("<html><head><title>Quiet Feeds</title></head><body></body></html>")
+                     .withHeader("Link", R"(<https://quiet.example/updates>; rel="alternate"; type="application/rss+xml")"));
+    server.route("quiet.example", "/updates", TestHttpReply::text(FixtureSites::rss("Updates", "quiet.example")));
+
+    const DiscoveryResult result = run("quiet.example");
+
+    EXPECT_EQ(result.feeds, QList<FoundFeed>({newsSearch("Quiet Feeds", "quiet.example"),
+                                              {SourceKind::press, "https://quiet.example/updates", "Feed"}}));
 }
 
 TEST_F(DiscoveryRunTest, AnUnreachableSiteGivesTheSmallestResult)

@@ -45,6 +45,28 @@ TEST(FeedDeclarations, DeclaredFeedsAreMadeAbsoluteAndClassified)
     EXPECT_EQ(Discovery::declared(html, QUrl("https://www.acme.example/news/")), expected);
 }
 
+TEST(FeedDeclarations, LinkHeadersDeclareFeedsAsLinkElementsDo)
+{
+    const HttpHeaders headers{
+        {"Link", R"(<https://acme.example/feed.xml>; rel="alternate"; type="application/rss+xml"; title="Acme News")"},
+        {"Link", R"(</style.css>; rel=preload, </atom>; rel="alternate"; type="application/atom+xml")"},
+        {"link", R"(</de/feed>; rel="alternate"; hreflang="de"; type="application/rss+xml")"},
+        {"Link", R"(</blog/comments/feed>; rel="alternate"; type="application/rss+xml")"},
+        {"Link", R"(</page.html>; rel="alternate"; type="text/html", </untyped.xml>; rel="alternate")"},
+        {"Link", R"(</feed.json>; rel="home alternate"; type="application/feed+json"; title="")"},
+        {"Link", R"(<mailto:press@acme.example>; rel="alternate"; type="application/rss+xml")"},
+        {"Content-Type", "text/html"},
+    };
+    EXPECT_EQ(Discovery::declaredFeeds(headers), QList<DeclaredFeed>({{"https://acme.example/feed.xml", "Acme News"},
+                                                                      {"/atom", "Feed"},
+                                                                      {"/feed.json", "Feed"},
+                                                                      {"mailto:press@acme.example", "Feed"}}));
+    EXPECT_EQ(Discovery::declared(headers, QUrl("https://www.acme.example/")),
+              QList<FoundFeed>({{SourceKind::press, "https://acme.example/feed.xml", "Acme News"},
+                                {SourceKind::press, "https://www.acme.example/atom", "Feed"},
+                                {SourceKind::press, "https://www.acme.example/feed.json", "Feed"}}));
+}
+
 TEST(FeedDeclarations, KindsFollowAddressAndTitle)
 {
     const std::tuple<QString, QString, SourceKind> cases[] = {

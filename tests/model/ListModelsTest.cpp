@@ -1,5 +1,7 @@
 #include "CompanyListModel.h"
+#include "Emphasis.h"
 #include "ModelTesting.h"
+#include "SearchResultListModel.h"
 #include "SortMode.h"
 #include "StoryListModel.h"
 #include "TopSlotListModel.h"
@@ -102,6 +104,39 @@ TEST_F(ListModels, RolesCarryTheViewValues)
     const auto topSlots = listOver<TopSlotListModel>();
     EXPECT_EQ(column(*topSlots, TopSlotListModel::WindowRole), QStringList({"7d", "24h", "1h"}));
     EXPECT_EQ(column(*topSlots, TopSlotListModel::TitleRole).first(), "Acme agrees merger");
+}
+
+TEST_F(ListModels, SearchResultsAreTheShownStoriesWithAMatchingItem)
+{
+    const auto results = listOver<SearchResultListModel>();
+    EXPECT_EQ(results->rowCount(), 0) << "nothing typed, nothing listed";
+    results->setText("a");
+    EXPECT_EQ(column(*results, SearchResultListModel::CompanyNameRole), QStringList({"Acme", "Acme", "Acme"}));
+    results->setText("SHIPS");
+    EXPECT_EQ(column(*results, SearchResultListModel::CompanyNameRole), QStringList{"Zeta"});
+    EXPECT_EQ(column(*results, SearchResultListModel::HeadlineRole), QStringList{"Zeta <b>ships</b>"});
+    const Story ships = results->data(results->index(0), SearchResultListModel::StoryRole).value<Story>();
+    EXPECT_EQ(ships.title, "Zeta ships");
+
+    // Follows every reload: a hidden item's story leaves the results.
+    const Recorder events(*results);
+    model().setHidden(true, ships.itemIDs);
+    EXPECT_EQ(events.removals, 1);
+    results->setText("\" NEAR( * -");
+    EXPECT_EQ(results->rowCount(), 0);
+}
+
+TEST(Emphasis, MatchingWordsAreBoldAndTheRestEscaped)
+{
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"Acme recalls <b>brakes</b> & pads", "recall", "Acme <b>recalls</b> &lt;b&gt;brakes&lt;/b&gt; &amp; pads"},
+        {"Café opens in ZÜRICH", "cafe zurich", "<b>Café</b> opens in <b>ZÜRICH</b>"},
+        {"Brake pads, brake discs", "\"brake pads\"", "<b>Brake</b> <b>pads</b>, <b>brake</b> discs"},
+        {"Nothing here", "recall", "Nothing here"},
+        {"NEAR(term) \"quoted\"", "NEAR(", "<b>NEAR</b>(term) &quot;quoted&quot;"},
+    };
+    for (const auto &[headline, typed, styled] : cases)
+        EXPECT_EQ(Emphasis::emphasised(headline, SearchQuery(typed)), styled) << headline.toStdString();
 }
 
 TEST_F(ListModels, AReloadThatChangesOneStoryChangesOneRow)

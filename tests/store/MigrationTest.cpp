@@ -45,10 +45,40 @@ TEST_F(Migration, AnOlderFileGetsOnlyTheMissingMigrationsInOrder)
     )");
     // Re-running any earlier migration would fail (tables and columns exist).
     { const Store store(path); }
-    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").mid(10),
+    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").mid(11),
               QStringList({"v9-links", "v8-enable-sources"}));
     EXPECT_EQ(column("SELECT name FROM sqlite_master WHERE name = 'link'"), QStringList{"link"});
     EXPECT_TRUE(column("SELECT id FROM catalog WHERE enabled = 0").isEmpty());
+}
+
+TEST_F(Migration, AFileWrittenWithoutTheSearchIndexGetsItWithItsItemsOnFirstOpen)
+{
+    makeOlderFile(R"(
+        DROP TRIGGER item_search_insert;
+        DROP TRIGGER item_search_delete;
+        DROP TRIGGER item_search_update;
+        DROP TABLE item_search;
+        DELETE FROM migration WHERE identifier = 'item-search-index';
+        INSERT INTO company (name, domain, tint, createdAt) VALUES ('Acme', 'acme.com', 0, '2024-01-01 00:00:00.000');
+        INSERT INTO source (companyId, kind, url) VALUES (1, 'press', 'https://acme.com/feed');
+        INSERT INTO item (sourceId, companyId, url, title, summary, publishedAt, discoveredAt, clusterKey, severity)
+        VALUES (1, 1, 'https://acme.com/1', 'Acme recalls brake pads', NULL, '2024-03-01 00:00:00.000',
+                '2024-03-01 00:00:00.000', 'k1', 'high'),
+               (1, 1, 'https://acme.com/2', 'Quarterly results', 'The recall cost millions.',
+                '2024-03-02 00:00:00.000', '2024-03-02 00:00:00.000', 'k2', 'routine');
+    )");
+    const char *const specTables = "SELECT sql FROM sqlite_master WHERE tbl_name IN "
+                                   "('company', 'source', 'item', 'catalog', 'link') AND type IN ('table', 'index') "
+                                   "ORDER BY name";
+    const QStringList tablesBefore = column(specTables);
+
+    Store store(path);
+    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").last(), QStringLiteral("item-search-index"));
+    QStringList found;
+    for (const ItemRecord &item : store.search(SearchQuery(u"recall"), std::nullopt, 10))
+        found.append(item.url);
+    EXPECT_EQ(found, QStringList({"https://acme.com/2", "https://acme.com/1"}));
+    EXPECT_EQ(column(specTables), tablesBefore) << "the spec's tables and their indexes stay as they were";
 }
 
 TEST_F(Migration, LogoPathsAreCutToTheirFileName)

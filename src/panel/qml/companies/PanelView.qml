@@ -3,9 +3,9 @@ import QtQuick.Layouts
 import Pelmor
 
 // The whole content of the panel window, top to bottom: the time-window
-// bar, the three summary lines, the navigation header, the company list
-// with the current route's screen over it, the coverage note, the source
-// bar and the footer.
+// bar, the three summary lines, the navigation header, the search field
+// when open, the company list with the current route's screen and the
+// search results over it, the coverage note, the source bar and the footer.
 Rectangle {
     id: panel
 
@@ -26,9 +26,15 @@ Rectangle {
     Component.onCompleted: applyDemoFlags()
     onCompanyCountChanged: applyDemoFlags()
 
+    // Opens the search field above the company list.
+    function openSearch() {
+        searchField.open()
+    }
+
+    // Escape leaves the search first, then the screens one by one.
     Shortcut {
         sequence: "Escape"
-        onActivated: navigation.pop()
+        onActivated: searchField.visible ? searchField.close() : navigation.pop()
     }
 
     ColumnLayout {
@@ -68,6 +74,11 @@ Rectangle {
             navigation: navigation
         }
 
+        SearchField {
+            id: searchField
+            Layout.fillWidth: true
+        }
+
         Item {
             objectName: "mainArea"
             Layout.fillWidth: true
@@ -86,6 +97,12 @@ Rectangle {
                 objectName: "routeHost"
                 anchors.fill: parent
                 navigation: navigation
+            }
+
+            SearchResults {
+                anchors.fill: parent
+                visible: text.trim().length > 0
+                text: searchField.text
             }
         }
 

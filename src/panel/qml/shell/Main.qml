@@ -36,6 +36,12 @@ Window {
         onTriggered: AppModel.markAllRead()
     }
     Action {
+        id: search
+        text: "Search"
+        shortcut: "Ctrl+F"
+        onTriggered: panelView.openSearch()
+    }
+    Action {
         id: keepOnTop
         text: "Keep on Top"
         shortcut: "Ctrl+Alt+T"
@@ -48,10 +54,11 @@ Window {
         id: titleBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         window: window
-        commands: [rescanNow, markAllRead, keepOnTop]
+        commands: [rescanNow, markAllRead, search, keepOnTop]
     }
 
     PanelView {
+        id: panelView
         anchors { left: parent.left; right: parent.right; top: titleBar.bottom; bottom: parent.bottom }
     }
 

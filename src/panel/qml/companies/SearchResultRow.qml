@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelmor
+
+// A story found by the search: its mark, its headline with the matching
+// words in bold, and its outlets and age; pressing it opens the story.
+Item {
+    id: row
+
+    required property string storyId
+    required property string title
+    required property string headline
+    required property var severity
+    required property string meta
+    required property var story
+
+    function open() {
+        AppModel.openStory(story)
+    }
+
+    implicitHeight: content.implicitHeight + 12
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: title + ", " + meta
+    Accessible.onPressAction: open()
+    Keys.onReturnPressed: open()
+    Keys.onEnterPressed: open()
+    Keys.onSpacePressed: open()
+
+    HoverHighlight {}
+
+    RowLayout {
+        id: content
+
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 9; topMargin: 6 }
+        spacing: 6
+
+        Item {
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 5
+            implicitWidth: 6
+            implicitHeight: 6
+
+            SeverityDot {
+                severity: row.severity
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 1
+
+            // Styled text the model built from the escaped title.
+            Text {
+                objectName: "headline"
+                Layout.fillWidth: true
+                text: row.headline
+                textFormat: Text.StyledText
+                font: PanelFonts.panelBody
+                color: PanelPalette.ink
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: row.meta
+                textFormat: Text.PlainText
+                font: PanelFonts.panelMeta
+                color: PanelPalette.ink3
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+    }
+
+    TapHandler {
+        onTapped: row.open()
+    }
+
+    LinkCursor {}
+
+    FocusRing {}
+}

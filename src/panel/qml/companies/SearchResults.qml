@@ -1,0 +1,66 @@
+import QtQuick
+import Pelmor
+
+// The stories that hold an item matching the search, under their
+// companies' names, or a line saying nothing stored matches; laid over the
+// company list and whatever screen is open, which stay as they were.
+Rectangle {
+    id: results
+
+    required property string text
+
+    color: PanelPalette.bg
+
+    // Swallows the pointer, so that the list underneath stays still.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    ListView {
+        id: list
+
+        objectName: "searchResults"
+        anchors.fill: parent
+        visible: count > 0
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+
+        Accessible.role: Accessible.List
+        Accessible.name: "Stories matching " + results.text
+
+        model: SearchResultListModel {
+            appModel: AppModel
+            text: results.text
+        }
+
+        section.property: "companyName"
+        section.delegate: SectionBar {
+            required property string section
+
+            width: list.width
+            label: section
+        }
+
+        delegate: SearchResultRow {
+            width: list.width
+        }
+    }
+
+    Text {
+        objectName: "nothingMatches"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12; topMargin: 24 }
+        visible: list.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: "Nothing stored matches “" + results.text + "”"
+        font: PanelFonts.panelBody
+        color: PanelPalette.ink2
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,26 @@
+#include "ItemRow.h"
+
+#include "Database.h"
+
+namespace ItemRow {
+
+ItemRecord record(const Statement &row)
+{
+    return {
+        .id = row.int64(0),
+        .sourceId = row.int64(1),
+        .companyId = row.int64(2),
+        .url = row.text(3),
+        .title = row.text(4),
+        .summary = row.optionalText(5),
+        .publishedAt = row.date(6),
+        .discoveredAt = row.date(7),
+        .clusterKey = row.text(8),
+        .severity = row.text(9),
+        .publisher = row.text(11),
+        .isHidden = row.boolean(12),
+        .isRead = row.boolean(10),
+    };
+}
+
+}

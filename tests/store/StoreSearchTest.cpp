@@ -1,0 +1,133 @@
+#include "Database.h"
+#include "TemporaryStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A few stored items of two companies, found again by what a user types.
+class StoreSearch : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        acme = *t.store->addCompany(QStringLiteral("Acme"), QStringLiteral("acme.com"), 0, {}, 60, QStringLiteral("high")).id;
+        other = *t.store->addCompany(QStringLiteral("Other"), QStringLiteral("other.com"), 0, {}, 60, QStringLiteral("high")).id;
+        t.store->addSource(acme, SourceKind::press, QStringLiteral("https://acme.com/feed"), {});
+        t.store->addSource(other, SourceKind::press, QStringLiteral("https://other.com/feed"), {});
+        for (const SourceRecord &feed : t.store->sources())
+            (feed.companyId == acme ? acmeFeed : otherFeed) = *feed.id;
+
+        add(acme, "recall", "Acme announces a recall of its brake pads", "Owners should visit a dealer.", 5);
+        add(acme, "cafe", "Acme opens a Café in Zürich", std::nullopt, 4);
+        add(acme, "results", "Quarterly results beat estimates", "Recall costs weighed on the margin.", 3);
+        add(acme, "near", "NEAR(term) and \"quotes\" in a headline", "Operators -like * these- are text.", 2);
+        add(other, "other-recall", "Other Corp issues voluntary recall", "Brake pads again.", 1);
+    }
+
+    // An item published `hoursAgo` hours before the store's now.
+    void add(qint64 company, const char *slug, const QString &title, const std::optional<QString> &summary,
+             int hoursAgo)
+    {
+        QList<ItemRecord> batch{{
+            .sourceId = company == acme ? acmeFeed : otherFeed,
+            .companyId = company,
+            .url = QStringLiteral("https://news.example/") + QLatin1String(slug),
+            .title = title,
+            .summary = summary,
+            .publishedAt = t.now.addSecs(-3600 * hoursAgo),
+            .discoveredAt = t.now,
+            .clusterKey = QLatin1String(slug),
+            .severity = QStringLiteral("routine"),
+        }};
+        t.store->insert(batch);
+    }
+
+    // The slugs of the matching items, newest first.
+    QStringList found(const QString &typed, std::optional<qint64> company = std::nullopt)
+    {
+        QStringList slugs;
+        for (const ItemRecord &item : t.store->search(SearchQuery(typed), company, 200))
+            slugs.append(item.url.section(u'/', -1));
+        return slugs;
+    }
+
+    qint64 indexed(const QString &typed) { return t.store->matchingItemIds(SearchQuery(typed)).size(); }
+
+    TemporaryStore t;
+    qint64 acme = 0, other = 0, acmeFeed = 0, otherFeed = 0;
+};
+
+} // namespace
+
+TEST_F(StoreSearch, QueriesMatchWordsByPrefixWithoutCaseOrAccents)
+{
+    const struct {
+        const char *typed;
+        QStringList expected;
+    } cases[] = {
+        {"recall", {"other-recall", "results", "recall"}},      // titles and summaries, newest first
+        {"RECALL brake", {"other-recall", "recall"}},           // every word must occur
+        {"rec", {"other-recall", "results", "recall"}},         // a word matches by its start
+        {"call", {}},                                           // but never by its middle
+        {"cafe zurich", {"cafe"}},                              // accents do not matter either way
+        {"Zürich CAFÉ", {"cafe"}},
+        {"\"brake pads\"", {"other-recall", "recall"}},         // a phrase, words in order
+        {"\"pads brake\"", {}},
+        {"\"recall of\" acme", {"recall"}},                     // phrases and words together
+        {"voluntary \"brake", {"other-recall"}},                // an unclosed quote runs to the end
+        {"NEAR(", {"near"}},                                    // operators are only words
+        {"NEAR(term)", {"near"}},
+        {"\"quotes\"\"", {"near"}},
+        {"OR AND NOT", {}},
+        {"title:acme", {}},
+        {"*", {}},
+        {"-", {}},
+        {"\"", {}},
+        {"", {}},
+        {"   ", {}},
+        {"^acme", {"cafe", "recall"}},
+    };
+    for (const auto &query : cases)
+        EXPECT_EQ(found(QString::fromUtf8(query.typed)), query.expected) << query.typed;
+}
+
+TEST_F(StoreSearch, OneCompanyAndALimit)
+{
+    EXPECT_EQ(found(QStringLiteral("recall"), other), QStringList{"other-recall"});
+    EXPECT_EQ(found(QStringLiteral("recall"), acme), QStringList({"results", "recall"}));
+    EXPECT_EQ(t.store->search(SearchQuery(u"recall"), std::nullopt, 1).size(), 1);
+    EXPECT_EQ(indexed(QStringLiteral("recall")), 3);
+}
+
+TEST_F(StoreSearch, TheIndexFollowsEveryWriteToItems)
+{
+    // Pruning a day later with a day's retention: the items published more
+    // than three and a half hours before go, with their words.
+    t.now = t.now.addSecs(86400 - 3 * 3600 - 1800);
+    t.store->prune(1);
+    EXPECT_EQ(found(QStringLiteral("recall")), QStringList({"other-recall", "results"}));
+    EXPECT_EQ(indexed(QStringLiteral("brake")), 1);
+
+    // Removing a company deletes its items by cascade.
+    t.store->removeCompany(other, QStringLiteral("other.com"));
+    EXPECT_EQ(found(QStringLiteral("recall")), QStringList{"results"});
+    EXPECT_EQ(indexed(QStringLiteral("voluntary")), 0);
+
+    // A changed text is found by its new words only.
+    {
+        Database database(t.path());
+        database.execute("UPDATE item SET title = 'Quarterly figures', summary = NULL WHERE url LIKE '%/results'");
+    }
+    EXPECT_EQ(found(QStringLiteral("results")), QStringList{});
+    EXPECT_EQ(found(QStringLiteral("figures")), QStringList{"results"});
+
+    // Clearing all stories leaves nothing to find.
+    t.store->deleteAllItems();
+    EXPECT_EQ(indexed(QStringLiteral("figures")), 0);
+    EXPECT_EQ(indexed(QStringLiteral("near")), 0);
+
+    // And the index agrees with the table it points into.
+    Database database(t.path());
+    database.execute("INSERT INTO item_search (item_search, rank) VALUES ('integrity-check', 1)");
+}
