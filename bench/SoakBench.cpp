@@ -80,6 +80,16 @@ qint64 residentBytes()
     return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
+// Items stored: counted, for identifiers are not (an insert that a stored
+// address turns away may still use one up).
+qint64 storedItems(Store &store, const QList<qint64> &companies)
+{
+    qint64 items = 0;
+    for (const qint64 company : companies)
+        items += store.itemCount(company);
+    return items;
+}
+
 qint64 heapInUse()
 {
     return qint64(mallinfo2().uordblks);
@@ -112,10 +122,12 @@ void rescansWithNewItems(benchmark::State &state)
     QTemporaryDir directory;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory.path());
     Store store(directory.filePath(QStringLiteral("soak.sqlite")));
+    QList<qint64> companies;
     for (int i = 0; i < companyCount; ++i) {
         const QString host = QStringLiteral("company%1.example").arg(i);
         const qint64 id = *store.addCompany(QStringLiteral("Company %1").arg(i), host, 0, {}, 60, QStringLiteral("high")).id;
         store.addSource(id, SourceKind::press, QStringLiteral("https://%1/feed.xml").arg(host), {});
+        companies.append(id);
     }
     Scanner scanner(store);
     AppModel model(store, scanner);
@@ -136,13 +148,13 @@ void rescansWithNewItems(benchmark::State &state)
     }
     const qint64 heapBefore = heapInUse();
     const qint64 residentBefore = residentBytes();
-    const qint64 itemsBefore = store.lastItemId();
+    const qint64 itemsBefore = storedItems(store, companies);
     for (auto _ : state) {
         scanAll(model);
         feeds.nextRound();
     }
     const double scans = static_cast<double>(state.iterations());
-    const double stored = static_cast<double>(store.lastItemId() - itemsBefore);
+    const double stored = static_cast<double>(storedItems(store, companies) - itemsBefore);
     state.counters["heap_growth_kb_per_scan"] = static_cast<double>(heapInUse() - heapBefore) / 1024.0 / scans;
     state.counters["rss_growth_kb_per_scan"] = static_cast<double>(residentBytes() - residentBefore) / 1024.0 / scans;
     state.counters["heap_growth_bytes_per_item"] = stored > 0 ? static_cast<double>(heapInUse() - heapBefore) / stored : 0;
