@@ -261,6 +261,9 @@ AppModel::Snapshot AppModel::read()
     const std::optional<qint64> lookBack = lookBackSeconds(m_window);
     const bool windowed = lookBack.has_value();
     const qint64 cutOff = windowed ? now.toMSecsSinceEpoch() - *lookBack * 1000 : 0;
+    const std::optional<qint64> readAfter = windowed ? std::optional(cutOff) : std::nullopt;
+    const std::optional<QDateTime> readAfterTime =
+        windowed ? std::optional(QDateTime::fromMSecsSinceEpoch(cutOff, Qt::UTC)) : std::nullopt;
 
     std::unordered_map<qint64, CompanyItems> itemsByCompany; // of the companies there are now
     QHash<QString, int> allCounts;
@@ -273,8 +276,10 @@ AppModel::Snapshot AppModel::read()
         CompanyItems &items = itemsByCompany[id];
         if (!kept.empty())
             items = std::move(kept.mapped());
-        if (kept.empty() || itemsChanged)
-            items.update(m_store.items(id, Store::itemReadLimit));
+        // Only the items in the time window are read: the first frame and
+        // memory pay for what is shown, and a wider window reads again.
+        if (kept.empty() || itemsChanged || !items.covers(readAfter))
+            items.update(m_store.items(id, Store::itemReadLimit, readAfterTime), readAfter);
 
         QSet<QString> collected;
         QHash<QString, int> counts;

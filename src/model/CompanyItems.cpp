@@ -19,8 +19,9 @@ bool showsAlike(const ItemRecord &a, const ItemRecord &b)
 
 }
 
-void CompanyItems::update(QList<ItemRecord> items)
+void CompanyItems::update(QList<ItemRecord> items, std::optional<qint64> publishedAfter)
 {
+    m_readAfter = publishedAfter;
     QHash<qint64, qsizetype> known; // position of each entry shown before, by item id
     for (qsizetype i = 0; i < size(); ++i) {
         if (at(i).shown && at(i).record.id)
@@ -31,6 +32,8 @@ void CompanyItems::update(QList<ItemRecord> items)
     entries.reserve(static_cast<std::size_t>(items.size()));
     for (ItemRecord &item : items) {
         item.summary.reset();
+        share(item.publisher);
+        share(item.severity);
         Entry &fresh = entries.emplace_back();
         fresh.publishedMsecs = item.publishedAt.toMSecsSinceEpoch();
         const auto found = item.id ? known.constFind(*item.id) : known.cend();
@@ -49,6 +52,15 @@ void CompanyItems::update(QList<ItemRecord> items)
         for (Entry &each : m_entries)
             each.shown.reset();
     }
+}
+
+void CompanyItems::share(QString &text)
+{
+    const auto known = m_texts.constFind(text);
+    if (known == m_texts.cend())
+        m_texts.insert(text);
+    else
+        text = *known;
 }
 
 void CompanyItems::prepare(const QList<qsizetype> &positions, const Age::StampForms &forms)

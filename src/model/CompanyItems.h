@@ -6,6 +6,7 @@
 #include "TitleTokens.h"
 
 #include <QList>
+#include <QSet>
 #include <QTimeZone>
 
 #include <memory>
@@ -35,10 +36,18 @@ public:
         std::unique_ptr<Shown> shown;
     };
 
-    // Takes the company's items as just read, in the store's order. An item
-    // whose address, title, outlet and date are unchanged keeps what was
-    // worked out for it.
-    void update(QList<ItemRecord> items);
+    // Takes the company's items as just read, in the store's order: all of
+    // them, or only those published after a time (in milliseconds since the
+    // epoch). An item whose address, title, outlet and date are unchanged
+    // keeps what was worked out for it.
+    void update(QList<ItemRecord> items, std::optional<qint64> publishedAfter = std::nullopt);
+
+    // Whether the items as last read hold every item published after that
+    // time (none: every item), so that a time window from it needs no read.
+    bool covers(std::optional<qint64> publishedAfter) const
+    {
+        return !m_readAfter || (publishedAfter && *publishedAfter >= *m_readAfter);
+    }
 
     qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
     const Entry &at(qsizetype position) const { return m_entries[static_cast<std::size_t>(position)]; }
@@ -54,7 +63,12 @@ public:
 private:
     Entry &mutableAt(qsizetype position) { return m_entries[static_cast<std::size_t>(position)]; }
 
+    // One copy of each outlet and grade text, which most items repeat.
+    void share(QString &text);
+
     std::vector<Entry> m_entries;
+    QSet<QString> m_texts;
+    std::optional<qint64> m_readAfter; // the time the items were read after
     Ranking::TitleTokens m_tokens;
     QTimeZone m_stampZone; // of the times written
 };

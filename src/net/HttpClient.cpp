@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -143,9 +144,12 @@ QCoro::Task<HttpResult> HttpClient::exchange(QUrl url, QByteArray method, HttpHe
         QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
     };
     // Never more than one byte past the limit, however much has arrived.
+    // A read asks for no more than has arrived: QIODevice sizes its buffer
+    // by the request, and one of the limit's size per read costs a mapping
+    // of 16 MiB and the body keeps it.
     const auto take = [&] {
         while (!stopped && reply->isOpen() && reply->bytesAvailable() > 0) { // a cancelled reply is closed
-            body += reply->read(maxBodySize + 1 - body.size());
+            body += reply->read(std::min(reply->bytesAvailable(), maxBodySize + 1 - body.size()));
             if (body.size() > maxBodySize)
                 stop(tooLarge());
         }

@@ -1,6 +1,7 @@
 #include "Store.h"
 
 #include "DatabaseLocation.h"
+#include "DateText.h"
 #include "Grading.h"
 #include "ItemRow.h"
 #include "Migrator.h"
@@ -263,12 +264,15 @@ void Store::recordFetch(qint64 sourceId, const std::optional<QString> &etag,
 
 // Items
 
-QList<ItemRecord> Store::items(qint64 companyId, int limit)
+QList<ItemRecord> Store::items(qint64 companyId, int limit, const std::optional<QDateTime> &publishedAfter)
 {
     return read([&](Database &database) {
+        // Dates are stored as UTC text that sorts as time does; the empty
+        // text comes before every date.
         Statement row = database.prepare(std::string("SELECT ") + ItemRow::columns
-                                         + " FROM item WHERE companyId = ? ORDER BY publishedAt DESC LIMIT ?");
-        row.with(companyId, limit);
+                                         + " FROM item WHERE companyId = ? AND publishedAt > ? "
+                                           "ORDER BY publishedAt DESC LIMIT ?");
+        row.with(companyId, publishedAfter ? DateText::format(*publishedAfter) : QString(), limit);
         QList<ItemRecord> result;
         while (row.step())
             result.append(ItemRow::record(row));

@@ -81,8 +81,10 @@ public:
                      const std::optional<QString> &error);
 
     // Items
-    // A company's items, hidden ones included, newest first.
-    QList<ItemRecord> items(qint64 companyId, int limit);
+    // A company's items, hidden ones included, newest first; with a time,
+    // only those published after it: the same as filtering the unbounded
+    // read, without reading what would be dropped.
+    QList<ItemRecord> items(qint64 companyId, int limit, const std::optional<QDateTime> &publishedAfter = std::nullopt);
     // Taken before reading items, it tells a reader when to read them again.
     ItemsVersion itemsVersion();
     qint64 itemCount(qint64 companyId);
