@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "Database.h"
+#include "PanelEngine.h"
 
 #include <QSettings>
 
@@ -93,4 +94,9 @@ void PanelFixture::setEnvironment(const QString &name, const QString &value)
 void PanelFixture::execute(const QString &sql)
 {
     Database(m_directory.filePath(QStringLiteral("pelmor.sqlite"))).execute(sql.toStdString());
+}
+
+int PanelFixture::refusedRequests() const
+{
+    return PanelEngine::refusedRequests();
 }

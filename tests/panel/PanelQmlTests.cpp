@@ -1,6 +1,7 @@
 // Qt Quick Test cases of the panel's QML module: every tst_*.qml file in
 // tests/panel/qml runs against the module the application links, over a
 // model of a fresh database (the PanelFixture singleton of PelmorTest).
+#include "PanelEngine.h"
 #include "PanelFixture.h"
 #include "PanelTypes.h"
 
@@ -29,8 +30,7 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        // The static module's files and qmldir live in the resources under /Pelmor.
-        engine->addImportPath(QStringLiteral("qrc:/"));
+        PanelEngine::prepare(*engine);
         // Each test file starts from an empty database.
         m_fixture.reset();
         m_fixture = std::make_unique<PanelFixture>();

@@ -141,6 +141,7 @@ Rectangle {
 
                     TextEdit {
                         objectName: "search"
+                        textFormat: TextEdit.PlainText
                         text: form.withoutPercentEncoding(form.newsSearchURL)
                         font: PanelFonts.fixed(9)
                         color: PanelPalette.ink3
@@ -161,6 +162,7 @@ Rectangle {
                     Layout.fillWidth: true
 
                     Text {
+                        textFormat: Text.PlainText
                         text: form.feed.lastError
                         font: PanelFonts.fixed(9)
                         color: PanelPalette.amber

@@ -96,6 +96,7 @@ ColumnLayout {
             }
 
             Text {
+                textFormat: Text.PlainText
                 text: "Add a link"
                 font: PanelFonts.system(10)
                 color: PanelPalette.ink2
@@ -125,6 +126,7 @@ ColumnLayout {
         Layout.fillWidth: true
 
         Text {
+            textFormat: Text.PlainText
             height: 20
             verticalAlignment: Text.AlignVCenter
             text: "ADD A LINK"
@@ -154,6 +156,7 @@ ColumnLayout {
                 }
 
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: choice.text
                     font: PanelFonts.system(10)
                     color: PanelPalette.ink

@@ -39,6 +39,7 @@ Menu {
 
             Text {
                 id: label
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.text
                 font: PanelFonts.panelBody
@@ -46,6 +47,7 @@ Menu {
             }
             Text {
                 id: keys
+                textFormat: Text.PlainText
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: row.action ? String(row.action.shortcut) : ""
                 font: PanelFonts.panelMeta

@@ -32,6 +32,7 @@ AbstractButton {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: button.label
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

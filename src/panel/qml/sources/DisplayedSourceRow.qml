@@ -48,6 +48,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: row.publisher?.label ?? ""
             font: PanelFonts.system(11)
             color: row.isShown ? PanelPalette.ink : PanelPalette.ink3
@@ -57,6 +58,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "count"
             text: row.publisher?.count ?? 0
             font: PanelFonts.panelMeta

@@ -55,6 +55,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "label"
             text: row.label
             font: PanelFonts.system(11)
@@ -70,6 +71,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             visible: row.isCustom
             text: "custom"
             font: PanelFonts.fixed(8.5)
@@ -83,6 +85,7 @@ AbstractButton {
 
         Text {
             id: domainText
+            textFormat: Text.PlainText
 
             objectName: "domain"
             visible: !row.isEditing && row.domain !== row.label
