@@ -48,7 +48,7 @@ void makeToolTipsPlain(QQmlEngine &engine)
     component.setData(R"(
         import QtQuick
         import QtQuick.Controls
-        QtObject {
+        Item {
             Component.onCompleted: ToolTip.toolTip.contentItem.textFormat = Text.PlainText
         }
     )",

@@ -61,7 +61,9 @@ Item {
             PanelFixture.reload()
             const refused = PanelFixture.refusedRequests()
             const panel = createTemporaryObject(panelComponent, root)
-            if (data.route !== "companies")
+            if (data.route === "companies")
+                panel.navigation.toggleCompanyExpanded(acme)
+            else
                 panel.navigation.openCompany(acme)
             if (data.route === "story")
                 panel.navigation.setStoryExpanded(AppModel.companies[0].stories[0].id, true)
@@ -78,8 +80,9 @@ Item {
             compare(PanelFixture.refusedRequests(), refused, "the panel fetched what the text names")
         }
 
-        // Hovering a headline or an article shows it in the shared tooltip,
-        // which draws it as plain text too.
+        // With tooltips as the way to reveal a headline, a story's row
+        // hands it to the tooltip every item shares, which draws it as
+        // plain text too.
         function test_tooltipsArePlain() {
             const acme = PanelFixture.addCompany("Acme")
             PanelFixture.addItem(acme, root.headline, "reuters.com", 5)
@@ -88,12 +91,14 @@ Item {
             const panel = createTemporaryObject(panelComponent, root)
             panel.navigation.openCompany(acme)
             waitForRendering(panel)
-            const story = showing(panel, "<b>bold</b>").find(item => item.objectName === "headline")
-            verify(story)
-            mouseMove(story, 10, 5)
-            tryVerify(() => ToolTip.toolTip.visible && ToolTip.toolTip.text === root.headline, 3000)
+            const row = findChild(panel, "headline").parent.parent
+            compare(row.help, root.headline)
+
+            row.ToolTip.show(row.help)
+            tryVerify(() => ToolTip.toolTip.visible)
             compare(ToolTip.toolTip.contentItem.textFormat, Text.PlainText)
             compare(ToolTip.toolTip.contentItem.text, root.headline)
+            ToolTip.toolTip.hide()
         }
     }
 }
