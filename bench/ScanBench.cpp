@@ -2,6 +2,7 @@
 // companies, each with one feed of 100 items on a host of its own, and the
 // peak memory of a scan whose first batch is all hostile.
 
+#include "ChildPeak.h"
 #include "HostileBatch.h"
 #include "Store.h"
 #include "TestHttpServer.h"
@@ -13,12 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <vector>
 
 namespace {
 
@@ -106,36 +102,6 @@ void fullScanOfOneHundredFeeds(benchmark::State &state)
 }
 BENCHMARK(fullScanOfOneHundredFeeds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// Runs pelmor --scan in the environment, its output discarded; returns its
-// peak resident memory in bytes as the kernel counted it, or -1.
-qint64 peakMemoryOfScan(const QProcessEnvironment &environment)
-{
-    QList<QByteArray> variables;
-    for (const QString &variable : environment.toStringList())
-        variables.append(variable.toLocal8Bit());
-    std::vector<char *> envp;
-    for (QByteArray &variable : variables)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    char program[] = PELMOR_BINARY;
-    char scan[] = "--scan";
-    char *argv[] = {program, scan, nullptr};
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return qint64(usage.ru_maxrss) * 1024;
-}
-
 void hostileFirstBatch(benchmark::State &state)
 {
     TestHttpServer server;
@@ -156,7 +122,7 @@ void hostileFirstBatch(benchmark::State &state)
         const QProcessEnvironment environment = freshScan(directory, prepared, server);
         state.ResumeTiming();
 
-        const qint64 scanPeak = peakMemoryOfScan(environment);
+        const qint64 scanPeak = peakMemoryOfRun(PELMOR_BINARY, "--scan", environment);
         if (scanPeak < 0)
             state.SkipWithError("the scan failed");
         peak = std::max(peak, scanPeak);
