@@ -43,8 +43,8 @@ TEST_F(HttpRedirectTest, EveryHopMustBeAnAcceptedAddress)
 TEST_F(HttpRedirectTest, InwardRedirectsAreRefusedWhenAsked)
 {
     const struct {
-        const char *start;
-        QList<const char *> hops;
+        QString start;
+        QStringList hops;
         bool followed;
     } cases[] = {
         {"http://news.example/feed", {"http://127.0.0.1/internal.xml"}, false},
@@ -56,18 +56,19 @@ TEST_F(HttpRedirectTest, InwardRedirectsAreRefusedWhenAsked)
     };
     HttpClient guarded({.refusesInwardRedirects = true});
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.start);
+        SCOPED_TRACE(c.start.toStdString());
         QUrl from(c.start);
-        for (const char *hop : c.hops) {
-            server.route(from.host().toUtf8(), from.path().toUtf8(), TestHttpReply::redirect(302, hop));
+        for (const QString &hop : c.hops) {
+            server.route(from.host().toUtf8(), from.path().toUtf8(), TestHttpReply::redirect(302, hop.toUtf8()));
             from = QUrl(hop);
         }
         server.route(from.host().toUtf8(), from.path().toUtf8(), TestHttpReply::text("arrived"));
 
         const HttpResult result = send(guarded, {.url = QUrl(c.start)});
         EXPECT_EQ(bool(result), c.followed);
-        if (!c.followed)
+        if (!c.followed) {
             EXPECT_EQ(result.error().description, "redirect from a public to a private address refused");
+        }
         EXPECT_TRUE(get(c.start)) << "a client that does not ask follows every redirect";
     }
 }
