@@ -6,9 +6,6 @@
 #include "StoreFailures.h"
 #include "TileColours.h"
 
-#include <QCoroFuture>
-#include <QtConcurrent>
-
 namespace CompanyFiling {
 
 CompanyRecord add(Store &store, const QString &name, const QString &domain, const QString &aliases)
@@ -30,9 +27,7 @@ QCoro::Task<LogoOutcome> adoptLogo(Store &store, qint64 companyId, QString domai
     const std::optional<QByteArray> data = co_await Logos::fetch(address);
     if (!data)
         co_return LogoOutcome::notFound;
-    // Decoding takes a while for a large icon: never on the thread that draws.
-    const std::optional<QString> file
-        = co_await QtConcurrent::run([bytes = *data, domain] { return Logos::save(bytes, domain); });
+    const std::optional<QString> file = Logos::save(*data, domain);
     if (!file)
         co_return LogoOutcome::notAnImage;
     ignoringErrors([&] { store.setLogoPath(*file, companyId); });

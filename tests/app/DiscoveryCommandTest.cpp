@@ -186,11 +186,11 @@ TEST_F(DiscoveryCommands, LogosOfHostileIconsNeverStopTheRun)
         for (const auto &c : cases) {
             const QByteArray host = QByteArray(c.name).toLower() + ".example";
             server.route(host, "/favicon.ico", TestHttpReply::text(c.icon, "image/svg+xml"));
-            store.addCompany(c.name, QString::fromLatin1(host), 0, {}, 60, "high");
+            store.addCompany(QString::fromLatin1(c.name), QString::fromLatin1(host), 0, {}, 60, "high");
         }
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const QString &name : QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
     environment.insert("PELMOR_DB", path);
     environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());

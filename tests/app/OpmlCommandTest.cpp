@@ -210,10 +210,10 @@ TEST_F(OpmlCommands, ListsFromElsewhereAreTrimmedToPublicFeeds)
                             "2 feeds at local or private addresses left out\n");
     EXPECT_EQ(contents(first),
               QStringList({
-                  "Acme [acme.example] google_news https://news.google.com/rss/search?q=Acme+acme.example&hl=en-US&gl=US&ceid=US:en \"Google News\" on",
+                  "Acme [acme.example] google_news https://news.google.com/rss/search?q=Acme%20OR%20acme.example&hl=en-US&gl=US&ceid=US:en \"Google News\" on",
                   "Acme [acme.example] press https://acme.example/press \"Press\" on",
-                  "Secret [host.example] google_news https://news.google.com/rss/search?q=Secret+host.example&hl=en-US&gl=US&ceid=US:en \"Google News\" on",
-                  "Secret [host.example] press http://alice:s3cret@host.example:8080/feed \"Secret\" on",
-                  "Secret [host.example] press https://host.example/nested \"Nested\" on",
+                  "host.example [host.example] google_news https://news.google.com/rss/search?q=host.example&hl=en-US&gl=US&ceid=US:en \"Google News\" on",
+                  "host.example [host.example] press http://alice:s3cret@host.example:8080/feed \"Secret\" on",
+                  "host.example [host.example] press https://host.example/nested \"Nested\" on",
               }));
 }

@@ -145,9 +145,10 @@ TEST_F(DesktopNotifierTest, HeadlineMarkupIsNeverInterpreted)
         const char *server;
         QStringList capabilities;
         QString body;
+        QString ampersand;
     } cases[] = {
-        {"reads markup", {"actions", "body", "body-markup", "body-hyperlinks", "body-images"}, escaped},
-        {"shows plain text", {"actions", "body"}, hostile},
+        {"reads markup", {"actions", "body", "body-markup", "body-hyperlinks", "body-images"}, escaped, "AT&amp;T"},
+        {"shows plain text", {"actions", "body"}, hostile, "AT&T"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.server);
@@ -162,7 +163,7 @@ TEST_F(DesktopNotifierTest, HeadlineMarkupIsNeverInterpreted)
 
         EXPECT_EQ(fake.shown[0].summary, "Beta <b>&amp;</b>");
         EXPECT_EQ(fake.shown[0].body, c.body);
-        EXPECT_EQ(fake.shown[1].body, c.capabilities.contains("body-markup") ? "AT&amp;T" : "AT&T");
+        EXPECT_EQ(fake.shown[1].body, c.ampersand);
         EXPECT_EQ(fake.shown[2].body, c.body);
         EXPECT_EQ(fake.capabilityQuestions, 1);
     }
