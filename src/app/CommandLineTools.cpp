@@ -6,9 +6,10 @@
 #include "Version.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdlib>
-#include <utility>
+#include <memory>
 
 namespace CommandLineTools {
 
@@ -16,21 +17,29 @@ namespace {
 
 using Handler = void (*)(const QStringList &arguments);
 
+struct Command {
+    const char *word;
+    Handler handler;
+    // Logos are decoded here, and an SVG logo with text needs fonts, which
+    // need a QGuiApplication.
+    bool decodesImages = false;
+};
+
 void printUsage(const QStringList &)
 {
     Console::printLine(usage());
 }
 
 // Every command word and its handler.
-constexpr std::pair<const char *, Handler> commands[] = {
+constexpr Command commands[] = {
     {"--list", [](const QStringList &) { list(); }},
-    {"--add", add},
+    {"--add", add, true},
     {"--remove", remove},
     {"--scan", [](const QStringList &) { scan(); }},
     {"--items", items},
     {"--rehash", [](const QStringList &) { rehash(); }},
     {"--unread", unread},
-    {"--logos", [](const QStringList &) { logos(); }},
+    {"--logos", [](const QStringList &) { logos(); }, true},
     {"--stories", stories},
     {"--publishers", publishers},
     {"--sources", sources},
@@ -68,16 +77,23 @@ void runIfRequested(int argc, char **argv)
     if (argc < 2 || !QByteArrayView(argv[1]).startsWith("--"))
         return;
 
-    // Asynchronous commands run their work on this application's event loop.
-    QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(2);
-
-    Handler handler = printUsage;
-    for (const auto &[word, commandHandler] : commands) {
-        if (QByteArrayView(argv[1]) == word)
-            handler = commandHandler;
+    Command command{argv[1], printUsage};
+    for (const Command &known : commands) {
+        if (QByteArrayView(argv[1]) == known.word)
+            command = known;
     }
-    handler(arguments);
+
+    // Asynchronous commands run their work on this application's event loop.
+    // Commands show no window, so one that decodes images draws offscreen
+    // and needs no display; the others stay without a GUI.
+    std::unique_ptr<QCoreApplication> application;
+    if (command.decodesImages) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    command.handler(QCoreApplication::arguments().mid(2));
 
     Console::flush();
     std::exit(EXIT_SUCCESS);

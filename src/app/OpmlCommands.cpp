@@ -9,6 +9,7 @@
 #include "NewsSearch.h"
 #include "OpmlReader.h"
 #include "OpmlWriter.h"
+#include "PublicAddress.h"
 #include "Store.h"
 #include "TileColours.h"
 #include "WebAddress.h"
@@ -23,31 +24,89 @@ namespace {
 
 // Feed lists are small; anything larger is not one.
 constexpr qint64 maxListSize = 16 * 1024 * 1024;
+// What one import may add: a list beyond these is refused whole.
+constexpr qsizetype maxCompanies = 1000;
+constexpr qsizetype maxFeedsPerCompany = 200;
+constexpr qsizetype maxFieldLength = 2048;
+
+struct ListContents {
+    QList<ImportedCompany> companies;
+    // Feeds at an address of the user's own machine or network.
+    qsizetype leftOut = 0;
+};
+
+// A feed's address as it is stored and compared: host case and fragments
+// do not make another feed.
+QString canonicalFeed(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveFragment | QUrl::NormalizePathSegments).toString(QUrl::FullyEncoded);
+}
+
+// The company's domain is its site's host alone: never its user
+// information, which the news search would send on.
+QString domainOf(const QString &site)
+{
+    const QUrl url(site, QUrl::StrictMode);
+    return Discovery::normalize(isWebAddress(url) ? url.host() : site);
+}
+
+// Why the list is more than one import may add, or nothing.
+std::optional<QString> overLimits(const QList<ImportedCompany> &companies)
+{
+    if (companies.size() > maxCompanies)
+        return QStringLiteral("the file names more than %1 companies").arg(maxCompanies);
+    for (const ImportedCompany &company : companies) {
+        if (company.feeds.size() > maxFeedsPerCompany)
+            return QStringLiteral("%1 has more than %2 feeds").arg(company.domain).arg(maxFeedsPerCompany);
+        bool tooLong = company.name.size() > maxFieldLength;
+        for (const ImportedFeed &feed : company.feeds)
+            tooLong = tooLong || feed.url.size() > maxFieldLength || feed.title.size() > maxFieldLength;
+        if (tooLong)
+            return QStringLiteral("a name, title or address of %1 is longer than %2 characters")
+                .arg(company.domain)
+                .arg(maxFieldLength);
+    }
+    return std::nullopt;
+}
 
 QString counted(qsizetype count, const QString &one, const QString &many)
 {
     return QString::number(count) + u' ' + (count == 1 ? one : many);
 }
 
-// The companies a feed list names, keyed by the domain of their site.
-QList<ImportedCompany> companiesOf(const QList<OpmlGroup> &groups, Store &store)
+// The companies a feed list names, keyed by the domain of their site. A
+// list comes from elsewhere: feeds it places on the user's own machine or
+// network are left out.
+ListContents companiesOf(const QList<OpmlGroup> &groups, Store &store)
 {
     QSet<QString> tracked;
     for (const CompanyRecord &company : store.companies())
         tracked.insert(company.domain);
     qsizetype companyCount = tracked.size();
 
-    QList<ImportedCompany> companies;
+    ListContents contents;
     for (const OpmlGroup &group : groups) {
-        QList<OpmlFeed> feeds = group.feeds;
-        feeds.removeIf([](const OpmlFeed &feed) { return !isWebAddress(QUrl(feed.url, QUrl::StrictMode)); });
+        QList<OpmlFeed> feeds;
+        for (const OpmlFeed &feed : group.feeds) {
+            const QUrl url(feed.url, QUrl::StrictMode);
+            if (!isWebAddress(url))
+                continue;
+            if (!isPublicAddress(url)) {
+                ++contents.leftOut;
+                continue;
+            }
+            OpmlFeed canonical = feed;
+            canonical.url = canonicalFeed(url);
+            if (std::ranges::find(feeds, canonical.url, &OpmlFeed::url) == feeds.end())
+                feeds.append(canonical);
+        }
         if (feeds.isEmpty())
             continue;
         const OpmlFeed &first = feeds.first();
         const QString site = !group.siteUrl.isEmpty() ? group.siteUrl
                              : !first.siteUrl.isEmpty() ? first.siteUrl
                                                         : first.url;
-        const QString domain = Discovery::normalize(site);
+        const QString domain = domainOf(site);
         if (!Discovery::isValidDomain(domain))
             continue;
 
@@ -70,9 +129,9 @@ QList<ImportedCompany> companiesOf(const QList<OpmlGroup> &groups, Store &store)
             company.feeds.append({SourceKind::googleNews, Discovery::googleNewsURL(searchName, domain),
                                   QStringLiteral("Google News")});
         }
-        companies.append(company);
+        contents.companies.append(company);
     }
-    return companies;
+    return contents;
 }
 
 } // namespace
@@ -124,12 +183,19 @@ void importOpml(const QStringList &arguments)
         Console::fail(QStringLiteral("could not import: ") + reading.error);
     try {
         Store &store = Store::shared();
-        const QList<ImportedCompany> companies = companiesOf(reading.groups, store);
-        if (companies.isEmpty())
-            Console::fail(QStringLiteral("could not import: the file holds no feed"));
-        const ImportCounts added = store.importCompanies(companies);
+        const ListContents contents = companiesOf(reading.groups, store);
+        const QString leftOut = counted(contents.leftOut, QStringLiteral("feed"), QStringLiteral("feeds"))
+                              + QStringLiteral(" at local or private addresses left out");
+        if (contents.companies.isEmpty())
+            Console::fail(QStringLiteral("could not import: the file holds no feed")
+                          + (contents.leftOut > 0 ? QStringLiteral(" (") + leftOut + u')' : QString()));
+        if (const std::optional<QString> excess = overLimits(contents.companies))
+            Console::fail(QStringLiteral("could not import: ") + *excess);
+        const ImportCounts added = store.importCompanies(contents.companies);
         Console::printLine(QStringLiteral("added ") + counted(added.companies, QStringLiteral("company"), QStringLiteral("companies"))
                            + QStringLiteral(" and ") + counted(added.feeds, QStringLiteral("feed"), QStringLiteral("feeds")));
+        if (contents.leftOut > 0)
+            Console::printLine(leftOut);
     } catch (const DatabaseError &error) {
         Console::fail(QStringLiteral("could not import: ") + QString::fromUtf8(error.what()));
     }

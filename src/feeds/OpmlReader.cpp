@@ -80,12 +80,15 @@ public:
             .kind = mark(QStringLiteral("kind")),
             .enabled = mark(QStringLiteral("enabled")) != QLatin1String("false"),
         };
-        const qsizetype group = enclosingGroup();
-        if (group < 0)
+        qsizetype group = enclosingGroup();
+        if (group < 0) {
             m_result.groups.append({.feeds = {feed}});
-        else
+            group = m_result.groups.size() - 1;
+        } else {
             m_result.groups[group].feeds.append(feed);
-        // Outlines inside a feed's outline belong to the same group.
+        }
+        // Feeds inside a feed's outline are more feeds of the same group,
+        // never a company of their own.
         m_groups.append(group);
     }
 

@@ -14,8 +14,12 @@ std::optional<std::chrono::seconds> wait(QByteArrayView value, const QDateTime &
 
     qint64 seconds = 0;
     if (std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
-        // Seven digits or more are more than a day, however many follow.
-        seconds = text.size() > 6 ? longest.count() : text.toLongLong();
+        // Leading zeros count for nothing; beyond them, seven digits or more
+        // are more than a day, however many follow.
+        QByteArrayView digits = text;
+        while (digits.size() > 1 && digits.front() == '0')
+            digits = digits.sliced(1);
+        seconds = digits.size() > 6 ? longest.count() : digits.toLongLong();
     } else {
         const std::optional<QDateTime> until = DateFormats::parse(QString::fromLatin1(text));
         if (!until)

@@ -26,6 +26,9 @@ HttpClientSettings sessionSettings()
                     {"Accept", "application/rss+xml, application/atom+xml, application/xml, text/xml, "
                                "application/json;q=0.9, */*;q=0.8"}},
         .idleTimeout = 20s,
+        // A feed's address may be the user's own server; one on the web may
+        // not send the scanner there.
+        .refusesInwardRedirects = true,
     };
 }
 

@@ -1,6 +1,7 @@
 #include "HttpClient.h"
 
 #include "ConnectTo.h"
+#include "PublicAddress.h"
 #include "WebAddress.h"
 
 #include <QCoroNetworkReply>
@@ -121,6 +122,8 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
         const QUrl next = url.resolved(QUrl(QString::fromUtf8(*location)));
         if (url.scheme() == u"https" && next.scheme() == u"http")
             co_return transportFailure(QStringLiteral("redirect from https to http refused"));
+        if (m_settings.refusesInwardRedirects && isPublicAddress(url) && !isPublicAddress(next))
+            co_return transportFailure(QStringLiteral("redirect from a public to a private address refused"));
         method = redirectedMethod(result->status, method);
         url = next;
     }

@@ -25,6 +25,10 @@ struct HttpClientSettings {
     // The addresses this client may send to, checked on every hop so that a
     // redirect cannot lead it elsewhere; any address when empty.
     std::function<bool(const QUrl &)> acceptsAddress;
+    // Refuses a redirect from a public address to one of the user's own
+    // machine or network (see isPublicAddress), while a request may still
+    // start at such an address.
+    bool refusesInwardRedirects = false;
 };
 
 // An HTTP session: default headers and time-outs shared by its requests, and

@@ -18,6 +18,12 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 // The action every notification server runs when the notice itself is clicked.
 const QString defaultAction = QStringLiteral("default");
 
+// The body as a server that reads markup shows it literally.
+QString escapedMarkup(QString body)
+{
+    return body.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+}
+
 } // namespace
 
 DesktopNotifier::DesktopNotifier(AppModel &model, QObject *parent)
@@ -41,8 +47,38 @@ void DesktopNotifier::show(const StoryNotice &notice)
         warnOnce(QStringLiteral("no session bus"));
         return;
     }
+    if (m_bodyMarkup) {
+        send(notice, *m_bodyMarkup);
+        return;
+    }
+    m_waiting.append(notice);
+    if (m_waiting.size() == 1)
+        askCapabilities();
+}
+
+void DesktopNotifier::askCapabilities()
+{
+    const QDBusMessage call
+        = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        const QDBusPendingReply<QStringList> reply = *finished;
+        finished->deleteLater();
+        // Without an answer (no server yet) the question is asked again
+        // next time; Notify reports what is wrong.
+        if (!reply.isError())
+            m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
+        for (const StoryNotice &notice : std::exchange(m_waiting, {}))
+            send(notice, m_bodyMarkup.value_or(false));
+    });
+}
+
+void DesktopNotifier::send(const StoryNotice &notice, bool bodyMarkup)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString body = bodyMarkup ? escapedMarkup(notice.body) : notice.body;
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    call << QStringLiteral("Oxbell") << uint(0) << QStringLiteral("pelmor") << notice.summary << notice.body
+    call << QStringLiteral("Oxbell") << uint(0) << QStringLiteral("pelmor") << notice.summary << body
          << QStringList{defaultAction, QStringLiteral("Open")}
          << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("pelmor")}} << -1;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);

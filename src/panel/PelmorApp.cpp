@@ -3,6 +3,7 @@
 #include "AppModel.h"
 #include "DesktopNotifier.h"
 #include "FloatOnTop.h"
+#include "PanelEngine.h"
 #include "PanelTypes.h"
 #include "Scanner.h"
 #include "Snapshot.h"
@@ -28,8 +29,7 @@ int run(int argc, char **argv)
     AppModelSingleton::setInstance(&model);
 
     QQmlApplicationEngine engine;
-    // The static module's files and qmldir live in the resources under /Pelmor.
-    engine.addImportPath(QStringLiteral("qrc:/"));
+    PanelEngine::prepare(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/shell/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)

@@ -4,11 +4,14 @@
 #include "StoreLog.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QMutex>
+#include <QRegularExpression>
 
 namespace Logos {
 
@@ -16,13 +19,57 @@ namespace {
 
 // Loaded images by file name; an empty value records a file that could not
 // be loaded, so views asking on every redraw never probe the disk again.
+// Bounded by the images' bytes: the least recently asked go first.
 QMutex lock;
-QHash<QString, std::optional<QImage>> cache;
+QCache<QString, std::optional<QImage>> cache(32 * 1024 * 1024);
 
 void remember(const QString &name, const std::optional<QImage> &image)
 {
     const QMutexLocker locker(&lock);
-    cache.insert(name, image);
+    cache.insert(name, new std::optional<QImage>(image), image ? qMax(image->sizeInBytes(), qsizetype(1)) : 1);
+}
+
+// What a site icon comes in; anything else is not taken for a logo.
+const QByteArrayList acceptedFormats{"png", "jpeg", "gif", "ico", "webp", "svg", "bmp"};
+// Logos are shown at most a few dozen points wide.
+constexpr int savedSide = 256;
+// Declared sizes beyond this are absurd for an icon.
+constexpr int largestSide = 8192;
+// Drawing an SVG costs time in proportion to its shapes; icons are small.
+constexpr qsizetype largestSvg = 256 * 1024;
+
+// An SVG draws only itself: one that names an image (a local file or an
+// address) is refused, and text in one needs the fonts of a QGuiApplication.
+bool isSelfContainedSvg(const QByteArray &data)
+{
+    static const QRegularExpression imageElement(QStringLiteral(R"(<\s*(?:[\w.-]+:)?(?:fe)?image\b)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    return data.size() <= largestSvg && !QString::fromUtf8(data).contains(imageElement)
+        && qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+// The logo in the bytes, at most savedSide on a side, or nothing. The size
+// the bytes declare is judged before anything is decoded, and large images
+// are decoded scaled where the format allows it (JPEG, SVG).
+std::optional<QImage> decode(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (!acceptedFormats.contains(format) || (format == "svg" && !isSelfContainedSvg(data)))
+        return std::nullopt;
+    const QSize declared = reader.size();
+    if (!declared.isValid() || declared.width() < 16 || declared.width() > largestSide
+        || declared.height() > largestSide)
+        return std::nullopt;
+    if (declared.width() > savedSide || declared.height() > savedSide)
+        reader.setScaledSize(declared.scaled(savedSide, savedSide, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
 }
 
 // Names come from company domains and stored rows; one that could reach
@@ -50,12 +97,12 @@ QString directory()
 
 std::optional<QString> save(const QByteArray &data, const QString &domain)
 {
-    QImage decoded;
-    if (!decoded.loadFromData(data) || decoded.width() < 16)
+    const std::optional<QImage> decoded = decode(data);
+    if (!decoded)
         return std::nullopt;
     QByteArray png;
     QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !decoded.save(&buffer, "PNG"))
+    if (!buffer.open(QIODevice::WriteOnly) || !decoded->save(&buffer, "PNG"))
         return std::nullopt;
 
     const QString name = domain + QStringLiteral(".png");
@@ -77,8 +124,7 @@ std::optional<QImage> image(const QString &name)
         return std::nullopt;
     {
         const QMutexLocker locker(&lock);
-        const auto found = cache.constFind(name);
-        if (found != cache.cend())
+        if (const std::optional<QImage> *found = cache.object(name))
             return *found;
     }
     std::optional<QImage> loaded;

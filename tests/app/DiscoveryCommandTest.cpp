@@ -161,4 +161,49 @@ TEST_F(DiscoveryCommands, LogosAreFetchedForCompaniesWithoutOne)
     EXPECT_EQ(saved.width(), 180);
 }
 
+// Icons as sites serve them, on a machine without a display: an SVG with
+// text (drawing it needs fonts) becomes a logo, one that draws a local file
+// is not an image, and neither stops the companies after it.
+TEST_F(DiscoveryCommands, LogosOfHostileIconsNeverStopTheRun)
+{
+    const struct {
+        const char *name;
+        QByteArray icon;
+        const char *line;
+    } cases[] = {
+        {"Alpha",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64" fill="teal"/>)"
+         R"(<text x="8" y="40" font-size="24">Alpha</text></svg>)",
+         "Alpha: https://alpha.example/favicon.ico"},
+        {"Beta",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="64" height="64">)"
+         R"(<image xlink:href="/usr/share/icons/hicolor/48x48/apps/debian-logo.png" width="64" height="64"/></svg>)",
+         "Beta: not an image"},
+        {"Zulu", png(40), "Zulu: https://zulu.example/favicon.ico"},
+    };
+    {
+        Store store(path);
+        for (const auto &c : cases) {
+            const QByteArray host = QByteArray(c.name).toLower() + ".example";
+            server.route(host, "/favicon.ico", TestHttpReply::text(c.icon, "image/svg+xml"));
+            store.addCompany(QString::fromLatin1(c.name), QString::fromLatin1(host), 0, {}, 60, "high");
+        }
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("PELMOR_DB", path);
+    environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
+
+    const PelmorRun logos = runPelmor({"--logos"}, environment);
+
+    EXPECT_EQ(logos.exitCode, 0) << logos.err.toStdString();
+    QString expected;
+    for (const auto &c : cases)
+        expected += QString::fromLatin1(c.line) + u'\n';
+    EXPECT_EQ(logos.out, expected);
+    const QImage alpha(QFileInfo(path).absolutePath() + "/logos/alpha.example.png");
+    EXPECT_EQ(alpha.size(), QSize(64, 64));
+}
+
 } // namespace

@@ -43,6 +43,15 @@ protected:
         return lines;
     }
 
+    // `count` feed outlines, each at `pattern` with its number.
+    static QByteArray outlines(int count, const char *pattern)
+    {
+        QByteArray list;
+        for (int n = 0; n < count; ++n)
+            list += "<outline xmlUrl=\"" + QString::fromLatin1(pattern).arg(n).toUtf8() + "\"/>";
+        return list;
+    }
+
     QTemporaryDir directory;
     QString first = directory.filePath("first.sqlite");
     QString second = directory.filePath("second.sqlite");
@@ -150,6 +159,20 @@ TEST_F(OpmlCommands, ABadFileStoresNothingAndFails)
          write("large.opml", "<opml><body><outline xmlUrl=\"https://a.example/\"/>" + QByteArray(16 << 20, ' ')
                                  + "</body></opml>"),
          "could not import: the file is larger than 16 MiB"},
+        {"only feeds on the user's network",
+         write("inward.opml", R"(<opml><body><outline xmlUrl="http://127.1:8080/"/>)"
+                              R"(<outline xmlUrl="http://10.0.0.1/feed"/></body></opml>)"),
+         "could not import: the file holds no feed (2 feeds at local or private addresses left out)"},
+        {"too many companies",
+         write("many.opml", "<opml><body>" + outlines(1001, "https://c%1.example/feed") + "</body></opml>"),
+         "could not import: the file names more than 1000 companies"},
+        {"too many feeds", write("feeds.opml", "<opml><body><outline text=\"Acme\">" + outlines(201, "https://acme.example/%1")
+                                                   + "</outline></body></opml>"),
+         "could not import: acme.example has more than 200 feeds"},
+        {"a title too long",
+         write("long.opml", "<opml><body><outline xmlUrl=\"https://acme.example/feed\" title=\""
+                                + QByteArray(3000, 'x') + "\"/></body></opml>"),
+         "could not import: a name, title or address of acme.example is longer than 2048 characters"},
     };
     for (const auto &each : cases) {
         const PelmorRun imported = run({"--import-opml", each.file}, second);
@@ -159,4 +182,38 @@ TEST_F(OpmlCommands, ABadFileStoresNothingAndFails)
         EXPECT_EQ(imported.out, "") << each.what;
     }
     EXPECT_EQ(contents(second), before);
+}
+
+// Lists from elsewhere: the site's host alone names a company (never the
+// user information of an address, which the news search would send on),
+// addresses that differ only in host case or fragment are one feed, a feed
+// inside a feed's outline joins that feed's company, and feeds on the
+// user's own machine or network are left out and counted.
+TEST_F(OpmlCommands, ListsFromElsewhereAreTrimmedToPublicFeeds)
+{
+    const QString list = write("hostile.opml", R"(<opml version="2.0"><body>
+  <outline type="rss" text="Secret" xmlUrl="http://alice:s3cret@host.example:8080/feed">
+    <outline type="rss" text="Nested" xmlUrl="https://host.example/nested"/>
+  </outline>
+  <outline text="Acme">
+    <outline type="rss" text="Press" xmlUrl="https://Acme.example/press#latest"/>
+    <outline type="rss" text="Press again" xmlUrl="https://acme.example/press"/>
+    <outline type="rss" text="Router" xmlUrl="http://192.168.0.1/feed"/>
+  </outline>
+  <outline type="rss" text="Loopback" xmlUrl="http://127.1:8080/"/>
+</body></opml>)");
+
+    const PelmorRun imported = run({"--import-opml", list}, first);
+
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, "added 2 companies and 5 feeds\n"
+                            "2 feeds at local or private addresses left out\n");
+    EXPECT_EQ(contents(first),
+              QStringList({
+                  "Acme [acme.example] google_news https://news.google.com/rss/search?q=Acme%20OR%20acme.example&hl=en-US&gl=US&ceid=US:en \"Google News\" on",
+                  "Acme [acme.example] press https://acme.example/press \"Press\" on",
+                  "host.example [host.example] google_news https://news.google.com/rss/search?q=host.example&hl=en-US&gl=US&ceid=US:en \"Google News\" on",
+                  "host.example [host.example] press http://alice:s3cret@host.example:8080/feed \"Secret\" on",
+                  "host.example [host.example] press https://host.example/nested \"Nested\" on",
+              }));
 }

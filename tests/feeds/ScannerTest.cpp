@@ -183,6 +183,33 @@ TEST_F(Scanning, FailuresAreRecordedWithTheirReason)
     EXPECT_EQ(reread(sources.last()).lastError, "unsupported URL");
 }
 
+// A feed on the web may not send the scanner into the user's own machine
+// or network; a feed the user placed there is theirs to poll.
+TEST_F(Scanning, RedirectsFromTheWebNeverLeadInward)
+{
+    const qint64 acme = company("acme.com");
+    const QByteArray items = rss({{"Internal memo", "https://acme.com/memo"}});
+    server.route("127.0.0.1", "/internal.xml", TestHttpReply::text(items));
+    server.route("192.168.1.20", "/own.xml", TestHttpReply::text(rss({{"Own news", "https://acme.com/own"}})));
+    server.route("acme.com", "/inward", TestHttpReply::redirect(302, "http://127.0.0.1/internal.xml"));
+    server.route("acme.com", "/moved", TestHttpReply::redirect(301, "https://feeds.acme.com/feed.xml"));
+    server.route("feeds.acme.com", "/feed.xml", TestHttpReply::text(rss({{"Moved news", "https://acme.com/moved"}})));
+    const SourceRecord inward = feed(acme, "http://acme.com/inward");
+    const SourceRecord own = feed(acme, "http://192.168.1.20/own.xml");
+    const SourceRecord moved = feed(acme, "https://acme.com/moved");
+
+    EXPECT_EQ(scanAll(), (ScanReport{.newItems = 2, .scanned = 3, .failed = 1}));
+    EXPECT_EQ(reread(inward).lastError, "redirect from a public to a private address refused");
+    EXPECT_FALSE(reread(own).lastError);
+    EXPECT_FALSE(reread(moved).lastError);
+    EXPECT_TRUE(requestsFor("127.0.0.1").isEmpty());
+    QStringList titles;
+    for (const ItemRecord &item : t.store->items(acme, 10))
+        titles.append(item.title);
+    titles.sort();
+    EXPECT_EQ(titles, QStringList({"Moved news", "Own news"}));
+}
+
 TEST_F(Scanning, TheEighthFailureInARowSwitchesTheFeedOff)
 {
     const SourceRecord source = feed(company("acme.com"), "http://acme.com/feed");

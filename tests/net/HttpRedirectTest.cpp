@@ -38,6 +38,41 @@ TEST_F(HttpRedirectTest, EveryHopMustBeAnAcceptedAddress)
     EXPECT_EQ(server.requests().constFirst().host, "a.example");
 }
 
+// A client that refuses inward redirects may start anywhere, but no hop
+// leads from a public address into the user's machine or network.
+TEST_F(HttpRedirectTest, InwardRedirectsAreRefusedWhenAsked)
+{
+    const struct {
+        QString start;
+        QStringList hops;
+        bool followed;
+    } cases[] = {
+        {"http://news.example/feed", {"http://127.0.0.1/internal.xml"}, false},
+        {"http://news.example/feed", {"http://mirror.example/feed", "http://10.0.0.7/feed"}, false},
+        {"http://news.example/feed", {"http://169.254.169.254/latest"}, false},
+        {"http://news.example/feed", {"http://mirror.example/feed"}, true},
+        {"http://192.168.1.20/feed", {"http://192.168.1.21/feed"}, true},
+        {"http://192.168.1.20/feed", {"http://news.example/feed", "http://127.0.0.1/feed"}, false},
+    };
+    HttpClient guarded({.refusesInwardRedirects = true});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start.toStdString());
+        QUrl from(c.start);
+        for (const QString &hop : c.hops) {
+            server.route(from.host().toUtf8(), from.path().toUtf8(), TestHttpReply::redirect(302, hop.toUtf8()));
+            from = QUrl(hop);
+        }
+        server.route(from.host().toUtf8(), from.path().toUtf8(), TestHttpReply::text("arrived"));
+
+        const HttpResult result = send(guarded, {.url = QUrl(c.start)});
+        EXPECT_EQ(bool(result), c.followed);
+        if (!c.followed) {
+            EXPECT_EQ(result.error().description, "redirect from a public to a private address refused");
+        }
+        EXPECT_TRUE(get(c.start)) << "a client that does not ask follows every redirect";
+    }
+}
+
 TEST_F(HttpRedirectTest, RedirectStatusDecidesTheNextMethod)
 {
     const struct {

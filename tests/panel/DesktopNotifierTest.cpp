@@ -24,8 +24,16 @@ public:
         QStringList actions;
     };
     QList<Shown> shown;
+    QStringList capabilities{"actions", "body"};
+    int capabilityQuestions = 0;
 
 public Q_SLOTS:
+    QStringList GetCapabilities()
+    {
+        ++capabilityQuestions;
+        return capabilities;
+    }
+
     uint Notify(const QString &application, uint replaces, const QString &icon, const QString &summary,
                 const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout)
     {
@@ -124,6 +132,41 @@ TEST_F(DesktopNotifierTest, AGatheredNoticeAsksForThePanel)
     ASSERT_TRUE(waitUntil([&] { return panelRequested; }));
     EXPECT_TRUE(browser.opened.isEmpty());
     EXPECT_FALSE(story().isRead);
+}
+
+// A headline is shown as written: a server that reads markup in the body
+// gets it escaped, one that does not gets it as it is; the summary is plain
+// text by the protocol either way. The server is asked once.
+TEST_F(DesktopNotifierTest, HeadlineMarkupIsNeverInterpreted)
+{
+    const QString hostile = R"(Beta recall: AT&T <b>bold</b> <a href="https://x.test">click</a> <img src="file:///etc/passwd"> — 1 outlet)";
+    const QString escaped = R"(Beta recall: AT&amp;T &lt;b&gt;bold&lt;/b&gt; &lt;a href="https://x.test"&gt;click&lt;/a&gt; &lt;img src="file:///etc/passwd"&gt; — 1 outlet)";
+    const struct {
+        const char *server;
+        QStringList capabilities;
+        QString body;
+        QString ampersand;
+    } cases[] = {
+        {"reads markup", {"actions", "body", "body-markup", "body-hyperlinks", "body-images"}, escaped, "AT&amp;T"},
+        {"shows plain text", {"actions", "body"}, hostile, "AT&T"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.server);
+        fake.shown.clear();
+        fake.capabilityQuestions = 0;
+        fake.capabilities = c.capabilities;
+        DesktopNotifier notifier(model());
+        Q_EMIT model().storiesArrived({{"Beta <b>&amp;</b>", hostile, story()}, {"Beta", "AT&T", std::nullopt}});
+        ASSERT_TRUE(waitUntil([&] { return fake.shown.size() == 2; }));
+        Q_EMIT model().storiesArrived({{"Beta", hostile, std::nullopt}});
+        ASSERT_TRUE(waitUntil([&] { return fake.shown.size() == 3; }));
+
+        EXPECT_EQ(fake.shown[0].summary, "Beta <b>&amp;</b>");
+        EXPECT_EQ(fake.shown[0].body, c.body);
+        EXPECT_EQ(fake.shown[1].body, c.ampersand);
+        EXPECT_EQ(fake.shown[2].body, c.body);
+        EXPECT_EQ(fake.capabilityQuestions, 1);
+    }
 }
 
 TEST_F(DesktopNotifierTest, WithoutAServiceNothingIsShownAndThatIsLoggedOnce)

@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "Database.h"
+#include "PanelEngine.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -104,4 +105,9 @@ QString PanelFixture::queryText(const QString &sql)
     while (statement.step())
         rows.append(statement.text(0));
     return rows.join(u'\n');
+}
+
+int PanelFixture::refusedRequests() const
+{
+    return PanelEngine::refusedRequests();
 }

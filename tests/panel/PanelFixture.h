@@ -48,6 +48,8 @@ public:
     // Sets an environment variable for the switches read after it; an
     // empty value removes it.
     Q_INVOKABLE void setEnvironment(const QString &name, const QString &value);
+    // Requests the panel's engine refused so far (it fetches nothing itself).
+    Q_INVOKABLE int refusedRequests() const;
 
 private:
     QTemporaryDir m_directory;

@@ -3,6 +3,7 @@
 // model of a fresh database (the PanelFixture singleton of PelmorTest).
 // A QML warning (a broken binding, a type error, a binding loop) fails the
 // test function it happens in, and the run.
+#include "PanelEngine.h"
 #include "PanelFixture.h"
 #include "PanelTypes.h"
 
@@ -33,8 +34,7 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        // The static module's files and qmldir live in the resources under /Pelmor.
-        engine->addImportPath(QStringLiteral("qrc:/"));
+        PanelEngine::prepare(*engine);
         // Each test file starts from an empty database.
         m_fixture.reset();
         m_fixture = std::make_unique<PanelFixture>();

@@ -10,9 +10,9 @@
 
 namespace {
 
-QByteArray encoded(int width, const char *format, QColor colour = Qt::red)
+QByteArray encoded(int width, const char *format, QColor colour = Qt::red, int height = 8)
 {
-    QImage image(width, 8, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -95,4 +95,42 @@ TEST_F(LogoFiles, NamesThatLeaveTheDirectoryAreRefused)
     EXPECT_TRUE(outside.exists());
     EXPECT_FALSE(Logos::image("../precious.png"));
     EXPECT_FALSE(Logos::save(encoded(32, "PNG"), "../precious"));
+}
+
+// What a site may answer for its icon. Logos are kept at most 256 on a side;
+// formats an icon does not come in, absurd sizes and SVG that names other
+// files are refused. This process has no QGuiApplication, so SVG (whose text
+// would need fonts) is refused too, never a crash.
+TEST_F(LogoFiles, HostileIconsAreRefusedOrScaledDown)
+{
+    const QByteArray svgText = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                               R"(<text x="4" y="40">Acme</text></svg>)";
+    const QByteArray svgImage = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                                R"(width="64" height="64"><image xlink:href="/usr/share/pixmaps/debian-logo.png" )"
+                                R"(width="64" height="64"/></svg>)";
+    const struct {
+        const char *name;
+        QByteArray data;
+        QSize saved; // empty: refused
+    } cases[] = {
+        {"a JPEG of 4000 by 1000", encoded(4000, "JPG", Qt::red, 1000), {256, 64}},
+        {"a PNG of 2000 by 2000", encoded(2000, "PNG", Qt::red, 2000), {256, 256}},
+        {"a BMP at its size", encoded(48, "BMP", Qt::red, 48), {48, 48}},
+        {"a TIFF", encoded(64, "TIFF", Qt::red, 64), {}},
+        {"a PNG 9000 wide", encoded(9000, "PNG", Qt::red, 2), {}},
+        {"an SVG with text", svgText, {}},
+        {"an SVG drawing a local file", svgImage, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.data.isEmpty());
+        const std::optional<QString> saved = Logos::save(c.data, "hostile.example");
+        if (c.saved.isEmpty()) {
+            EXPECT_FALSE(saved);
+            continue;
+        }
+        ASSERT_EQ(saved, "hostile.example.png");
+        EXPECT_EQ(QImage(logos + "/hostile.example.png").size(), c.saved);
+        EXPECT_EQ(Logos::image(*saved)->size(), c.saved);
+    }
 }

@@ -87,6 +87,7 @@ ColumnLayout {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         // Its natural width, less when the row is short.
                         width: Math.max(0, Math.min(implicitWidth, nameGroup.width - chevron.width - 6 - 6 - 6))
@@ -195,6 +196,7 @@ ColumnLayout {
                     spacing: 4
 
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "moreText"
                         text: (accordion.storyCount - 3) + " more"
                         font: PanelFonts.panelMeta

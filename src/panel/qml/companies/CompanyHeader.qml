@@ -33,6 +33,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             // Its natural width, less when the row is short.
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth

@@ -20,6 +20,7 @@ Rectangle {
         spacing: 6
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: note.text
             wrapMode: Text.Wrap
@@ -52,6 +53,7 @@ Rectangle {
             Keys.onEnterPressed: activate()
 
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: "turn on"
                 font: PanelFonts.fixed(9)
                 color: PanelPalette.accent

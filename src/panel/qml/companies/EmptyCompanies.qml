@@ -8,6 +8,7 @@ Item {
         spacing: 4
 
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "No companies yet"
             font: PanelFonts.panelBodyMedium
@@ -17,6 +18,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             text: "Add one below and paste its domain.\nFeeds are found from there."

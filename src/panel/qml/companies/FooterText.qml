@@ -7,6 +7,7 @@ import Pelmor
 // Space, Enter, or the accessible press) emits activated().
 Text {
     id: label
+    textFormat: Text.PlainText
 
     property string help
     property bool clickable

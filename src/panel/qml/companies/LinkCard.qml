@@ -44,6 +44,7 @@ Pressable {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: card.style.symbol.length === 0
             text: card.link.mark

@@ -37,6 +37,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: button.label
             font: PanelFonts.panelBody

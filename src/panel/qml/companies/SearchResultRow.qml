@@ -51,12 +51,11 @@ Item {
             Layout.fillWidth: true
             spacing: 1
 
-            // Styled text the model built from the escaped title.
             Text {
                 objectName: "headline"
                 Layout.fillWidth: true
                 text: row.headline
-                textFormat: Text.StyledText
+                textFormat: Text.StyledText // escaped: the model bolds words of the escaped title
                 font: PanelFonts.panelBody
                 color: PanelPalette.ink
                 wrapMode: Text.Wrap

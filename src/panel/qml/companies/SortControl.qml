@@ -51,6 +51,7 @@ AbstractButton {
     Keys.onEnterPressed: advance()
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.label + " ▾"
         font: PanelFonts.panelMeta
         color: PanelPalette.ink2

@@ -36,6 +36,7 @@ Pressable {
         }
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: line.hit.domain
             font: PanelFonts.panelMeta
@@ -45,6 +46,7 @@ Pressable {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: line.hit.time
             font: PanelFonts.panelMeta
             color: PanelPalette.ink3

@@ -94,6 +94,7 @@ ColumnLayout {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "meta"
                 text: branch.meta
                 font: PanelFonts.panelMeta

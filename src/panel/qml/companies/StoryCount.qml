@@ -4,6 +4,7 @@ import Pelmor
 // A company's story count: right-aligned in at least 18 points, semibold
 // and in the accent colour when the company's news is grave.
 Text {
+    textFormat: Text.PlainText
     property int count
     property var severity
 

@@ -39,6 +39,7 @@ Item {
         spacing: 6
 
         Text {
+            textFormat: Text.PlainText
             Layout.preferredWidth: 24
             Layout.alignment: Qt.AlignTop
             text: row.window
@@ -63,6 +64,7 @@ Item {
             spacing: 1
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "title"
                 Layout.fillWidth: true
                 text: row.title
@@ -79,6 +81,7 @@ Item {
                 clip: true
 
                 Text {
+                    textFormat: Text.PlainText
                     visible: row.source.length > 0
                     text: row.source
                     font: PanelFonts.panelMeta
@@ -86,6 +89,7 @@ Item {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     text: row.trail
                     font: PanelFonts.panelMeta
                     color: PanelPalette.ink3

@@ -36,6 +36,7 @@ ComboBox {
     Accessible.description: displayText
 
     contentItem: Text {
+        textFormat: Text.PlainText
         leftPadding: 0
         rightPadding: picker.indicator.width + 4
         text: picker.displayText

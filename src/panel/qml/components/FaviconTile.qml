@@ -25,6 +25,7 @@ Item {
         color: tile.tint
 
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: tile.letter
             color: "white"

@@ -54,6 +54,7 @@ Rectangle {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 visible: bar.hint.length > 0
                 text: bar.hint
@@ -101,6 +102,7 @@ Rectangle {
             onClicked: bar.action()
 
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: actionButton.text
                 font: actionButton.font
                 color: actionButton.enabled ? PanelPalette.ink : PanelPalette.ink3

@@ -41,6 +41,7 @@ FormSection {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "placeholder"
             anchors { left: parent.left; right: parent.right; leftMargin: 5; rightMargin: 5
                       verticalCenter: parent.verticalCenter }

@@ -22,6 +22,7 @@ ColumnLayout {
         Layout.fillWidth: true
 
         Text {
+            textFormat: Text.PlainText
             text: section.label.toUpperCase()
             font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
             color: PanelPalette.ink3
@@ -30,6 +31,7 @@ ColumnLayout {
         }
 
         Text {
+            textFormat: Text.PlainText
             visible: section.isRequired
             text: "REQUIRED"
             font: PanelFonts.tracked(PanelFonts.fixed(8, Font.DemiBold), 0.6)
@@ -57,6 +59,7 @@ ColumnLayout {
     }
 
     Text {
+        textFormat: Text.PlainText
         visible: section.note.length > 0
         text: section.note
         font: PanelFonts.system(9.5)

@@ -15,6 +15,7 @@ Row {
     Accessible.name: status
 
     Text {
+        textFormat: Text.PlainText
         text: populating.status
         font: PanelFonts.panelMeta
         color: PanelPalette.ink3
@@ -26,6 +27,7 @@ Row {
 
         Text {
             id: dots
+            textFormat: Text.PlainText
             objectName: "dots"
             text: "·".repeat(populating.phase + 1)
             font: PanelFonts.panelMeta

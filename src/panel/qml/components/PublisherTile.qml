@@ -39,6 +39,7 @@ Rectangle {
     Accessible.name: summary
 
     Text {
+        textFormat: Text.PlainText
         objectName: "mark"
         anchors.centerIn: parent
         text: tile.mark

@@ -38,6 +38,7 @@ Item {
 
     Text {
         id: label
+        textFormat: Text.PlainText
 
         objectName: "label"
         anchors.verticalCenter: parent.verticalCenter

@@ -32,6 +32,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: bar.label.toUpperCase()
             font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
             color: bar.isEmphasised ? PanelPalette.ink2 : PanelPalette.ink3

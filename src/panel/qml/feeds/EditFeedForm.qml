@@ -139,6 +139,7 @@ Rectangle {
 
                     TextEdit {
                         objectName: "search"
+                        textFormat: TextEdit.PlainText
                         text: form.withoutPercentEncoding(form.newsSearchURL)
                         font: PanelFonts.fixed(9)
                         color: PanelPalette.ink3
@@ -159,6 +160,7 @@ Rectangle {
                     Layout.fillWidth: true
 
                     Text {
+                        textFormat: Text.PlainText
                         text: form.feed.lastError
                         font: PanelFonts.fixed(9)
                         color: PanelPalette.amber

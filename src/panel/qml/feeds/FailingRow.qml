@@ -43,6 +43,7 @@ Item {
             Layout.fillWidth: true
 
             Text {
+                textFormat: Text.PlainText
                 text: row.companyName
                 font: PanelFonts.system(11, Font.Medium)
                 color: PanelPalette.ink
@@ -53,6 +54,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 text: row.kindLabel
                 font: PanelFonts.fixed(9)
                 color: PanelPalette.ink3
@@ -64,6 +66,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "off"
                 visible: !row.feed.enabled
                 text: "off"
@@ -74,6 +77,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "count"
                 text: row.feed.failureCount + "×"
                 font: PanelFonts.fixed(9)
@@ -89,6 +93,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "reason"
             text: row.reason
             font: PanelFonts.system(9.5)
@@ -100,6 +105,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: row.feed.url
             font: PanelFonts.fixed(9)
             color: PanelPalette.ink3

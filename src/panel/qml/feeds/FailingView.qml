@@ -38,6 +38,7 @@ Rectangle {
                 spacing: 6
 
                 Text {
+                    textFormat: Text.PlainText
                     text: "FEEDS FAILING"
                     font: PanelFonts.panelLabel
                     color: PanelPalette.ink3
@@ -46,6 +47,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "count"
                     text: view.failing.length
                     font: PanelFonts.fixed(9)
@@ -102,6 +104,7 @@ Rectangle {
             Layout.fillHeight: true
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "empty"
                 anchors.centerIn: parent
                 text: "Everything is being read"
@@ -124,6 +127,7 @@ Rectangle {
 
             Text {
                 id: footer
+                textFormat: Text.PlainText
 
                 anchors { left: parent.left; right: parent.right; leftMargin: 10; rightMargin: 10
                           verticalCenter: parent.verticalCenter }

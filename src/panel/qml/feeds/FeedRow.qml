@@ -70,6 +70,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: row.label
             font: PanelFonts.system(11)
             color: PanelPalette.ink
@@ -82,6 +83,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "failing"
             visible: row.feed.failureCount >= 1
             text: "failing"
@@ -97,6 +99,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: row.feed.url
             font: PanelFonts.fixed(9)
             color: PanelPalette.ink3

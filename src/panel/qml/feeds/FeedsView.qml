@@ -39,6 +39,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     text: view.company.name + " feeds"
                     font: PanelFonts.system(11, Font.Medium)
                     color: PanelPalette.ink
@@ -79,6 +80,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: "What gets polled. RSS is the site's own feed; GN is a Google News search for the company's name, which is the fallback when a site publishes no feed. Which outlets are worth reading is the source list, on the bar above."
             font: PanelFonts.system(9)
             color: PanelPalette.ink3
@@ -128,6 +130,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     text: "Add a feed"
                     font: PanelFonts.system(11)
                     color: PanelPalette.ink2

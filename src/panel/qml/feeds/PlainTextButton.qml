@@ -18,6 +18,7 @@ AbstractButton {
 
     contentItem: Text {
         id: label
+        textFormat: Text.PlainText
         text: button.text
         font: button.textFont
         color: button.textColor

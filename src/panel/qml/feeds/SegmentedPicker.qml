@@ -49,6 +49,7 @@ Rectangle {
 
                 contentItem: Text {
                     id: label
+                    textFormat: Text.PlainText
                     text: segment.modelData.text
                     font: PanelFonts.system(11)
                     color: segment.selected ? PanelPalette.ink : PanelPalette.ink2

@@ -114,6 +114,7 @@ Rectangle {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         text: "Leave these empty and they get found from the domain, along with the feeds and the logo."
                         font: PanelFonts.system(9.5)
                         color: PanelPalette.ink3

@@ -143,6 +143,7 @@ Rectangle {
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             text: view.company.logoPath.length > 0 ? "Image" : "Letter tile"
                             font: PanelFonts.system(10)
                             color: PanelPalette.ink2

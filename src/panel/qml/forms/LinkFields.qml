@@ -101,6 +101,7 @@ ColumnLayout {
             }
 
             Text {
+                textFormat: Text.PlainText
                 text: "Add a link"
                 font: PanelFonts.system(10)
                 color: PanelPalette.ink2
@@ -130,6 +131,7 @@ ColumnLayout {
         Layout.fillWidth: true
 
         Text {
+            textFormat: Text.PlainText
             height: 20
             verticalAlignment: Text.AlignVCenter
             text: "ADD A LINK"
@@ -163,6 +165,7 @@ ColumnLayout {
                 }
 
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: choice.text
                     font: PanelFonts.system(10)
                     color: PanelPalette.ink

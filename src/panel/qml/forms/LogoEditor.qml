@@ -100,6 +100,7 @@ ColumnLayout {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "logoError"
         visible: editor.logoError.length > 0
         text: editor.logoError
@@ -130,6 +131,7 @@ ColumnLayout {
     }
 
     Text {
+        textFormat: Text.PlainText
         text: "Or pick a colour for the lettered tile"
         font: PanelFonts.system(10)
         color: PanelPalette.ink3

@@ -29,6 +29,7 @@ ColumnLayout {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "warning"
         visible: area.confirming
         text: area.warning

@@ -17,6 +17,7 @@ Button {
     rightPadding: 9
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: button.text
         font: button.font
         color: button.enabled ? button.textColor : PanelPalette.ink3

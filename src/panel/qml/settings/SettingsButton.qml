@@ -21,6 +21,7 @@ Button {
     Accessible.onPressAction: if (enabled) clicked()
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: button.text
         font: button.font
         color: PanelPalette.ink

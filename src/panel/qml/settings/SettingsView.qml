@@ -169,6 +169,7 @@ Rectangle {
                         Layout.fillWidth: true
 
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "clearQuestion"
                             text: "Delete all " + AppModel.storedItemCount + " stored items? The next scan brings back only what the feeds still carry."
                             font: PanelFonts.system(9.5)

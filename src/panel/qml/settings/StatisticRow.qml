@@ -14,6 +14,7 @@ RowLayout {
     Accessible.name: label + ": " + value
 
     Text {
+        textFormat: Text.PlainText
         text: statistic.label
         font: PanelFonts.system(10)
         color: PanelPalette.ink2
@@ -25,6 +26,7 @@ RowLayout {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "value"
         text: statistic.value
         font: PanelFonts.panelMeta

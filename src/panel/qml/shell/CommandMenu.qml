@@ -42,6 +42,7 @@ Menu {
 
             Text {
                 id: label
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.text
                 font: PanelFonts.panelBody
@@ -49,6 +50,7 @@ Menu {
             }
             Text {
                 id: keys
+                textFormat: Text.PlainText
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: row.action ? String(row.action.shortcut) : ""
                 font: PanelFonts.panelMeta

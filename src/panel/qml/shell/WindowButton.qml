@@ -33,6 +33,7 @@ AbstractButton {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: button.label
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

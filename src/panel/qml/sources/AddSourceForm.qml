@@ -50,6 +50,7 @@ Rectangle {
                 spacing: 12
 
                 Text {
+                    textFormat: Text.PlainText
                     text: "Adding an outlet here does not fetch it. The list decides which publishers are shown once an item has already arrived through a company's feeds. To pull from a site directly, add a feed to the company instead."
                     font: PanelFonts.system(9)
                     color: PanelPalette.ink3

@@ -78,6 +78,7 @@ Rectangle {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         text: header.label.toUpperCase()
                         font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
                         color: PanelPalette.ink3
@@ -86,6 +87,7 @@ Rectangle {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "counts"
                         text: header.enabledCount + "/" + header.total
                         font: PanelFonts.fixed(9)
@@ -134,6 +136,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             visible: header.isExpanded && header.note.length > 0
             text: header.note
             font: PanelFonts.system(9)

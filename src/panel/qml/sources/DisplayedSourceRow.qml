@@ -49,6 +49,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: row.publisher?.label ?? ""
             font: PanelFonts.system(11)
             color: row.isShown ? PanelPalette.ink : PanelPalette.ink3
@@ -58,6 +59,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "count"
             text: row.publisher?.count ?? 0
             font: PanelFonts.panelMeta

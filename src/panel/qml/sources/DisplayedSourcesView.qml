@@ -54,6 +54,7 @@ Rectangle {
                 spacing: 6
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "title"
                     text: "SHOWING IN " + view.scope.toUpperCase()
                     font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
@@ -65,6 +66,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "counts"
                     text: view.shownCount + "/" + view.publishers.length
                     font: PanelFonts.fixed(9)
@@ -140,6 +142,7 @@ Rectangle {
                 spacing: 4
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Nothing has published yet"
                     font: PanelFonts.panelBody
@@ -149,6 +152,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Sources with no items do not appear here."
                     font: PanelFonts.system(10)
@@ -160,6 +164,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             leftPadding: 10
             rightPadding: 10

@@ -32,6 +32,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             font: PanelFonts.system(11)

@@ -31,6 +31,7 @@ Rectangle {
         spacing: 5
 
         Text {
+            textFormat: Text.PlainText
             text: "WHEN A NEW OUTLET PUBLISHES"
             font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
             color: PanelPalette.ink3
@@ -81,6 +82,7 @@ Rectangle {
                         Accessible.onPressAction: clicked()
 
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: choice.text
                             font: PanelFonts.system(10)
                             color: choice.isCurrent ? PanelPalette.ink : PanelPalette.ink2
@@ -103,6 +105,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "policyHelp"
             text: CatalogLabels.policyHelp(AppModel.learnSources)
             font: PanelFonts.system(9)
@@ -118,6 +121,7 @@ Rectangle {
             Layout.fillWidth: true
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "clearableText"
                 text: panel.isConfirming ? "Remove " + panel.clearable + " for good?"
                                          : panel.clearable + " collected outlets are switched off"
@@ -155,6 +159,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             visible: panel.isConfirming
             text: "Only outlets the list collected on its own. Seeded and hand-added ones keep their row, since a seeded one deleted here could never come back."
             font: PanelFonts.system(9)

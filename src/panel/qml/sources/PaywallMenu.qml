@@ -33,6 +33,7 @@ AbstractButton {
         spacing: 3
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.availableWidth - 10)
             text: button.text

@@ -55,6 +55,7 @@ Rectangle {
                     spacing: 6
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: "PAYWALLED"
                         font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
@@ -62,6 +63,7 @@ Rectangle {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "counts"
                         anchors.verticalCenter: parent.verticalCenter
                         text: strip.enabledCount + "/" + strip.total
@@ -112,6 +114,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "explanation"
             visible: strip.isExplained
             text: "A list kept by hand, not something measured: nothing here reads an article, so no paywall is ever actually met. Switch them off, then turn back on the ones you subscribe to."

@@ -29,6 +29,7 @@ AbstractButton {
     Accessible.onPressAction: clicked()
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: segment.text
         font: PanelFonts.fixed(9)
         color: segment.isCurrent ? PanelPalette.ink

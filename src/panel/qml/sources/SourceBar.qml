@@ -157,6 +157,7 @@ Rectangle {
             Accessible.onPressAction: clicked()
 
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: moreButton.text
                 font: PanelFonts.system(13, Font.DemiBold)
                 color: PanelPalette.ink2

@@ -56,6 +56,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "label"
             text: row.label
             font: PanelFonts.system(11)
@@ -71,6 +72,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             visible: row.isCustom
             text: "custom"
             font: PanelFonts.fixed(8.5)
@@ -84,6 +86,7 @@ AbstractButton {
 
         Text {
             id: domainText
+            textFormat: Text.PlainText
 
             objectName: "domain"
             visible: !row.isEditing && row.domain !== row.label

@@ -106,6 +106,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "catalogCounts"
                     text: AppModel.catalog.filter(record => record.enabled).length + "/" + AppModel.catalog.length
                     font: PanelFonts.panelMeta
@@ -139,6 +140,7 @@ Rectangle {
 
             Text {
                 id: note
+                textFormat: Text.PlainText
 
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 5 }
                 text: "This list decides which publishers you see, not where news is fetched from. Items arrive from each company's feeds; what is not tracked never appears here."

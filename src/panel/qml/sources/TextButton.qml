@@ -21,6 +21,7 @@ AbstractButton {
     Accessible.onPressAction: if (enabled) clicked()
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: button.text
         font: PanelFonts.system(9.5)
         color: PanelPalette.accent
