@@ -67,10 +67,10 @@ TEST_F(Migration, AFileWrittenWithoutTheSearchIndexGetsItWithItsItemsOnFirstOpen
                (1, 1, 'https://acme.com/2', 'Quarterly results', 'The recall cost millions.',
                 '2024-03-02 00:00:00.000', '2024-03-02 00:00:00.000', 'k2', 'routine');
     )");
-    const char *const specTables = "SELECT sql FROM sqlite_master WHERE tbl_name IN "
-                                   "('company', 'source', 'item', 'catalog', 'link') AND type IN ('table', 'index') "
-                                   "ORDER BY name";
-    const QStringList tablesBefore = column(specTables);
+    const char *const originalTables = "SELECT sql FROM sqlite_master WHERE tbl_name IN "
+                                       "('company', 'source', 'item', 'catalog', 'link') AND type IN ('table', 'index') "
+                                       "ORDER BY name";
+    const QStringList tablesBefore = column(originalTables);
 
     Store store(path);
     EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").last(), QStringLiteral("item-search-index"));
@@ -78,7 +78,7 @@ TEST_F(Migration, AFileWrittenWithoutTheSearchIndexGetsItWithItsItemsOnFirstOpen
     for (const ItemRecord &item : store.search(SearchQuery(u"recall"), std::nullopt, 10))
         found.append(item.url);
     EXPECT_EQ(found, QStringList({"https://acme.com/2", "https://acme.com/1"}));
-    EXPECT_EQ(column(specTables), tablesBefore) << "the spec's tables and their indexes stay as they were";
+    EXPECT_EQ(column(originalTables), tablesBefore) << "the five original tables and their indexes stay as they were";
 }
 
 TEST_F(Migration, LogoPathsAreCutToTheirFileName)
