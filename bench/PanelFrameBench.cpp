@@ -4,6 +4,7 @@
 // with 500 items each: frames counted for three seconds.
 #include "AppModel.h"
 #include "BenchData.h"
+#include "PanelEngine.h"
 #include "PanelTypes.h"
 #include "Scanner.h"
 #include "Store.h"
@@ -39,8 +40,7 @@ void spinningFrames(benchmark::State &state)
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/shell/Main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = PanelEngine::loadWindow(engine);
     if (!window) {
         state.SkipWithError("the panel did not load");
         return;

@@ -6,6 +6,7 @@
 // sees), both reported as growth per scan and per stored item. A panel that
 // holds nothing beyond its stored items grows by no more than they cost.
 #include "AppModel.h"
+#include "PanelEngine.h"
 #include "PanelTypes.h"
 #include "Scanner.h"
 #include "ScopedConnectTo.h"
@@ -134,8 +135,7 @@ void rescansWithNewItems(benchmark::State &state)
     AppModelSingleton::setInstance(&model);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/shell/Main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = PanelEngine::loadWindow(engine);
     if (!window) {
         state.SkipWithError("the panel did not load");
         return;

@@ -2,9 +2,11 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QQuickWindow>
 
 #include <atomic>
 #include <memory>
@@ -69,6 +71,13 @@ void prepare(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setNetworkAccessManagerFactory(&network);
     makeToolTipsPlain(engine);
+}
+
+QQuickWindow *loadWindow(QQmlApplicationEngine &engine)
+{
+    prepare(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/shell/Main.qml")));
+    return qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
 }
 
 int refusedRequests()

@@ -1,6 +1,8 @@
 #pragma once
 
+class QQmlApplicationEngine;
 class QQmlEngine;
+class QQuickWindow;
 
 // What every engine that draws the panel needs, the application's and the
 // tests' alike. The panel shows text from feeds and pages; such text must
@@ -11,6 +13,10 @@ namespace PanelEngine {
 
 // Sets up `engine` for the Pelmor module before anything is loaded.
 void prepare(QQmlEngine &engine);
+
+// Prepares `engine` and loads the panel's window into it; null when the
+// window did not load. The program and the benchmarks draw the same panel.
+QQuickWindow *loadWindow(QQmlApplicationEngine &engine);
 
 // How many requests the panel's engines have refused in this process.
 int refusedRequests();

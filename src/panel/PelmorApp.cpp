@@ -29,9 +29,7 @@ int run(int argc, char **argv)
     AppModelSingleton::setInstance(&model);
 
     QQmlApplicationEngine engine;
-    PanelEngine::prepare(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/shell/Main.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QQuickWindow *window = PanelEngine::loadWindow(engine);
     if (!window)
         return 1;
 
