@@ -16,6 +16,6 @@ int main(int argc, char **argv)
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
-    Snapshot::saveFirstFrame(window, qEnvironmentVariable("PELMOR_DEBUG_SNAPSHOT"));
+    Snapshot::save(window, qEnvironmentVariable("PELMOR_DEBUG_SNAPSHOT"));
     return QGuiApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "AppModel.h"
 #include "DesktopNotifier.h"
+#include "DiscoveryPreview.h"
 #include "FloatOnTop.h"
 #include "PanelEngine.h"
 #include "PanelTypes.h"
@@ -13,10 +14,27 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace PelmorApp {
+
+namespace {
+
+// Whether a discovery preview under item runs. Screens hang in the visual
+// tree, not always under their item's QObject children, so the walk goes
+// item by item.
+bool isLooking(const QQuickItem *item)
+{
+    const auto previews = item->findChildren<DiscoveryPreview *>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(previews, &DiscoveryPreview::running)
+        || std::ranges::any_of(item->childItems(), isLooking);
+}
+
+}
 
 int run(int argc, char **argv)
 {
@@ -66,7 +84,13 @@ int run(int argc, char **argv)
         WindowDiagnostic::schedule(window);
 
     if (!snapshot.isEmpty()) {
-        Snapshot::saveFirstFrame(window, snapshot);
+        // PELMOR_DEBUG_SNAPSHOT_SETTLED waits for the add-company form's look
+        // at a site, to picture what it found.
+        std::function<bool()> busy;
+        if (qEnvironmentVariableIsSet("PELMOR_DEBUG_SNAPSHOT_SETTLED")) {
+            busy = [window] { return isLooking(window->contentItem()); };
+        }
+        Snapshot::save(window, snapshot, std::move(busy));
     } else {
         window->raise();
         window->requestActivate();

@@ -42,13 +42,16 @@ QByteArray contentType(const QString &fileName)
     return fileName.endsWith(u".xml") ? "application/xml" : "application/octet-stream";
 }
 
-// root/<host>/<path> when that exists, else root/<path>; nothing outside root.
+// root/<host>/<path> when that exists, else root/<path>, a folder standing
+// for its index.html; nothing outside root.
 std::optional<QString> siteFile(const QDir &root, const QByteArray &host, const QByteArray &path)
 {
     const QString relative = QString::fromUtf8(QByteArray::fromPercentEncoding(path));
     const QStringList candidates = {QString::fromUtf8(host) + u'/' + relative, relative};
     for (const QString &candidate : candidates) {
-        const QString file = QDir::cleanPath(root.absolutePath() + u'/' + candidate);
+        QString file = QDir::cleanPath(root.absolutePath() + u'/' + candidate);
+        if (QFileInfo(file).isDir())
+            file += u"/index.html";
         if (file.startsWith(root.absolutePath() + u'/') && QFileInfo(file).isFile())
             return file;
     }
