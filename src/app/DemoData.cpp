@@ -1,6 +1,7 @@
 #include "DemoData.h"
 
 #include "Grading.h"
+#include "ImportedCompany.h"
 #include "Links.h"
 #include "Logos.h"
 #include "Outlets.h"
@@ -210,6 +211,30 @@ void fill(Store &store, const QDateTime &now)
             }
         }
         store.insert(items);
+    }
+}
+
+void fillCrowd(Store &store)
+{
+    constexpr int companyCount = 1234;
+    constexpr int feedCount = 5678;
+    constexpr int failingCount = 910;
+    QList<ImportedCompany> crowd;
+    crowd.reserve(companyCount);
+    for (int i = 0; i < companyCount; ++i) {
+        const QString domain = QStringLiteral("company%1.example").arg(i + 1);
+        ImportedCompany company{QStringLiteral("Company %1").arg(i + 1), domain, i % 8, {}};
+        // Feeds are dealt round, so that they add up to feedCount.
+        for (int feed = i; feed < feedCount; feed += companyCount)
+            company.feeds.append({SourceKind::press, QStringLiteral("https://%1/feed%2.xml").arg(domain).arg(feed), {}, true});
+        crowd.append(std::move(company));
+    }
+    store.importCompanies(crowd);
+    int failed = 0;
+    for (const SourceRecord &feed : store.sources()) {
+        if (failed++ == failingCount)
+            break;
+        store.recordFetch(*feed.id, std::nullopt, std::nullopt, QStringLiteral("HTTP 503"));
     }
 }
 

@@ -15,4 +15,8 @@ namespace DemoData {
 // to the logos directory beside the database the environment names.
 void fill(Store &store, const QDateTime &now);
 
+// Fills a fresh database with a crowd for the widest counts the footer
+// shows: 1234 companies with 5678 feeds, 910 of them failing, no items.
+void fillCrowd(Store &store);
+
 }
