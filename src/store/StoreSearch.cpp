@@ -117,19 +117,11 @@ Tested newestWhileDense(Database &database, const QString &expression, std::opti
     }
 }
 
-// The newest matching items, at most the limit.
-QList<ItemRecord> newestMatching(Database &database, const QString &expression, std::optional<qint64> companyId,
-                                 int limit)
+// The newest matching items by one of the stored index's statements above.
+QList<ItemRecord> readByIndex(Database &database, const std::string &sql, const QString &expression,
+                              std::optional<qint64> companyId, int limit)
 {
-    Tested tested = newestWhileDense(database, expression, companyId, limit);
-    if (tested.complete)
-        return tested.found;
-    // Some of the tested items matched: the walk down the published index
-    // soon reaches the limit, and costs little even when it does not. None
-    // did: the matches are few, and reading them all and ordering them costs
-    // less still. A company's items have no index in published order.
-    const bool walk = !companyId && !tested.found.isEmpty();
-    Statement row = database.prepare(walk ? walkNewest : companyId ? readAllOfCompany : readAll);
+    Statement row = database.prepare(sql);
     if (companyId)
         row.with(expression, *companyId, limit);
     else
@@ -138,6 +130,27 @@ QList<ItemRecord> newestMatching(Database &database, const QString &expression, 
     while (row.step())
         result.append(ItemRow::record(row));
     return result;
+}
+
+// The newest matching items, at most the limit.
+QList<ItemRecord> newestMatching(Database &database, const QString &expression, std::optional<qint64> companyId,
+                                 int limit)
+{
+    // Putting a company's items in published order costs more than most
+    // searches of them, so they are tested in turn only when the newest
+    // items of all show that most items match.
+    if (companyId && !newestWhileDense(database, expression, std::nullopt, batchSize / 2).complete)
+        return readByIndex(database, readAllOfCompany, expression, companyId, limit);
+    Tested tested = newestWhileDense(database, expression, companyId, limit);
+    if (tested.complete)
+        return tested.found;
+    // Some of the tested items matched: the walk down the published index
+    // soon reaches the limit, and costs little even when it does not. None
+    // did: the matches are few, and reading them all and ordering them costs
+    // less still. A company's items have no index in published order.
+    if (companyId)
+        return readByIndex(database, readAllOfCompany, expression, companyId, limit);
+    return readByIndex(database, tested.found.isEmpty() ? readAll : walkNewest, expression, std::nullopt, limit);
 }
 
 }
