@@ -73,17 +73,16 @@ struct Tested {
     // True when the found items are the answer: the limit was reached, or
     // every item was tested.
     bool complete = false;
-    // How many items were tested.
-    qsizetype tested = 0;
+    qsizetype testedCount = 0;
 };
 
 // Tests the newest items in batches while at least half of them match.
 Tested newestWhileDense(Database &database, const QString &expression, std::optional<qint64> companyId, int limit)
 {
     ScratchIndex scratch(database);
-    // Fewer than half match once more than twice the limit are tested, so
-    // the walk stops before this bound, which spares ordering all of a
-    // company's items.
+    // Once more than twice the limit are tested, fewer than half match, so
+    // the walk stops short of this bound; it spares ordering all of a
+    // company's items to read the newest.
     const int bound = 2 * limit + batchSize;
     Statement candidate = companyId
         ? database.prepare(selectItems + " WHERE item.companyId = ?" + newestFirst + " LIMIT ?")
@@ -107,12 +106,12 @@ Tested newestWhileDense(Database &database, const QString &expression, std::opti
                 return tested;
             }
         }
-        tested.tested += batch.size();
+        tested.testedCount += batch.size();
         if (batch.size() < batchSize) {
             tested.complete = true;
             return tested;
         }
-        if (tested.found.size() * 2 < tested.tested)
+        if (tested.found.size() * 2 < tested.testedCount)
             return tested;
     }
 }
