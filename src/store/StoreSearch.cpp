@@ -30,6 +30,9 @@ const std::string walkNewest = selectItems + " WHERE item.id IN (SELECT item.id 
 
 // How many of the newest items are tested at a time.
 constexpr int batchSize = 50;
+// When one in this many of the tested items matches, walking the published
+// index to the limit passes fewer items than there are matches to order.
+constexpr int walkShare = 25;
 
 // A full-text index over a few items in the connection's temporary schema,
 // reading text as the stored index does, so that an item matches here exactly
@@ -143,13 +146,13 @@ QList<ItemRecord> newestMatching(Database &database, const QString &expression, 
     Tested tested = newestWhileDense(database, expression, companyId, limit);
     if (tested.complete)
         return tested.found;
-    // Some of the tested items matched: the walk down the published index
-    // soon reaches the limit, and costs little even when it does not. None
-    // did: the matches are few, and reading them all and ordering them costs
-    // less still. A company's items have no index in published order.
+    // Many of the tested items matched: the walk down the published index
+    // soon reaches the limit. Few did: reading all the matches and ordering
+    // them costs less. A company's items have no index in published order.
     if (companyId)
         return readByIndex(database, readAllOfCompany, expression, companyId, limit);
-    return readByIndex(database, tested.found.isEmpty() ? readAll : walkNewest, expression, std::nullopt, limit);
+    const bool walk = tested.found.size() * walkShare >= tested.testedCount;
+    return readByIndex(database, walk ? walkNewest : readAll, expression, std::nullopt, limit);
 }
 
 }
