@@ -76,6 +76,7 @@ struct SearchFixture {
         for (int c = 0; c < companyCount; ++c) {
             const QString domain = QStringLiteral("company%1.example").arg(c);
             const qint64 companyId = *store.addCompany(domain, domain, 0, {}, 60, QStringLiteral("high")).id;
+            oneCompany = companyId;
             store.addSource(companyId, SourceKind::press, QStringLiteral("https://%1/feed").arg(domain), {});
             const qint64 sourceId = *store.sources(companyId).first().id;
             for (int batchStart = 0; batchStart < itemCount / companyCount; batchStart += 500) {
@@ -103,6 +104,8 @@ struct SearchFixture {
     QTemporaryDir directory;
     Words words;
     Store store;
+    // The last company stored: one of twenty with as many items each.
+    qint64 oneCompany = 0;
 };
 
 // A query by what it finds: a rare word (in about 100 items), a common one
@@ -138,6 +141,18 @@ void searchNewestTwoHundred(benchmark::State &state)
     state.counters["matching"] = double(fixture.store.matchingItemIds(typed).size());
 }
 BENCHMARK(searchNewestTwoHundred)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The same within one company, which holds a twentieth of the items.
+void searchOneCompany(benchmark::State &state)
+{
+    SearchFixture &fixture = SearchFixture::shared();
+    const SearchQuery typed(query(int(state.range(0))));
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = fixture.store.search(typed, fixture.oneCompany, 200).size();
+    state.counters["found"] = double(found);
+}
+BENCHMARK(searchOneCompany)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // What the panel asks: every matching item's id.
 void matchingItemIds(benchmark::State &state)

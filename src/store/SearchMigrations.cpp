@@ -1,5 +1,8 @@
 #include "Database.h"
 #include "Migrator.h"
+#include "SearchIndex.h"
+
+#include <string>
 
 void registerSearchMigrations(Migrator &migrator)
 {
@@ -9,11 +12,11 @@ void registerSearchMigrations(Migrator &migrator)
     // deletes by pruning, by clearing and by a company's cascade. Tables
     // other programs read are left as they are.
     migrator.registerMigration(QStringLiteral("item-search-index"), [](Database &database) {
-        database.execute(R"(
+        database.execute(std::string(R"(
             CREATE VIRTUAL TABLE item_search USING fts5(
                 title, summary,
                 content = 'item', content_rowid = 'id',
-                tokenize = 'unicode61 remove_diacritics 2'
+                tokenize = ')") + SearchIndex::tokenizer + R"('
             );
             CREATE TRIGGER item_search_insert AFTER INSERT ON item BEGIN
                 INSERT INTO item_search (rowid, title, summary) VALUES (new.id, new.title, new.summary);

@@ -106,8 +106,8 @@ public:
     int rehash();
 
     // Search over the stored items' titles and summaries
-    // The matching items, of one company or all, newest first; none for an
-    // empty query.
+    // The newest matching items, of one company or all, at most `limit`
+    // (none when it is not positive); none for an empty query.
     QList<ItemRecord> search(const SearchQuery &query, std::optional<qint64> companyId, int limit);
     // The ids of every matching item.
     QSet<qint64> matchingItemIds(const SearchQuery &query);

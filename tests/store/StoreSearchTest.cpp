@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
 namespace {
 
 // A few stored items of two companies, found again by what a user types.
@@ -130,4 +135,103 @@ TEST_F(StoreSearch, TheIndexFollowsEveryWriteToItems)
     // And the index agrees with the table it points into.
     Database database(t.path());
     database.execute("INSERT INTO item_search (item_search, rank) VALUES ('integrity-check', 1)");
+}
+
+namespace {
+
+// Six hundred items of two companies whose words match in every share, from
+// all of the newest items down to a few old ones, published in groups of four
+// at the same second and stored in shuffled order, so that ids do not follow
+// publication. Whichever way a search takes, it must answer as the plain
+// query over the stored index does.
+class SearchOrder : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *domain : {"acme.com", "other.com"}) {
+            const qint64 company
+                = *t.store->addCompany(QLatin1String(domain), QLatin1String(domain), 0, {}, 60, QStringLiteral("high")).id;
+            t.store->addSource(company, SourceKind::press, QStringLiteral("https://%1/feed").arg(QLatin1String(domain)), {});
+            companies.append(company);
+        }
+        const QList<SourceRecord> feeds = t.store->sources();
+        std::vector<int> order(600);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), std::mt19937(7));
+        QList<ItemRecord> batch;
+        QList<qint64> hidden;
+        for (const int i : order) {
+            const SourceRecord &feed = feeds[i % 3 == 0 ? 1 : 0];
+            QStringList title{QStringLiteral("every")};
+            if (i % 2 == 0)
+                title.append(QStringLiteral("even"));
+            if (i % 10 == 0)
+                title.append(QStringLiteral("tenth"));
+            batch.append({.sourceId = *feed.id, .companyId = feed.companyId,
+                          .url = QStringLiteral("https://news.example/%1").arg(i), .title = title.join(u' '),
+                          .summary = i % 7 == 0 ? std::nullopt
+                                                : std::optional(QString::fromLatin1(i % 150 == 100 ? "a rare note" : "plain")),
+                          .publishedAt = t.now.addSecs(-60 * (i / 4)), .discoveredAt = t.now,
+                          .clusterKey = QString::number(i), .severity = QStringLiteral("routine")});
+            if (batch.size() == 97) {
+                t.store->insert(batch);
+                batch.clear();
+            }
+        }
+        t.store->insert(batch);
+        // Hidden items are found like the others.
+        t.store->setHidden(true, {1, 2, 3, 50, 51});
+    }
+
+    // The ids the plain query over the stored index gives, newest first.
+    QList<qint64> expected(const QString &typed, std::optional<qint64> company, int limit)
+    {
+        Database database(t.path());
+        Statement row = database.prepareOnce(
+            "SELECT id FROM item WHERE id IN (SELECT rowid FROM item_search WHERE item_search MATCH ?1) "
+            "AND (?2 IS NULL OR companyId = ?2) ORDER BY publishedAt DESC, id DESC LIMIT ?3");
+        row.with(SearchQuery(typed).matchExpression(), company, limit);
+        QList<qint64> ids;
+        while (row.step())
+            ids.append(row.int64(0));
+        return ids;
+    }
+
+    QList<qint64> found(const QString &typed, std::optional<qint64> company, int limit)
+    {
+        QList<qint64> ids;
+        for (const ItemRecord &item : t.store->search(SearchQuery(typed), company, limit))
+            ids.append(*item.id);
+        return ids;
+    }
+
+    TemporaryStore t;
+    QList<qint64> companies;
+};
+
+} // namespace
+
+TEST_F(SearchOrder, EveryWayAnswersAsThePlainQueryDoes)
+{
+    // From every item through half, a tenth and four to none; words by
+    // their first letters; a phrase; words together.
+    const char *const queries[] = {"every", "even", "ev", "e", "tenth", "te", "rare", "\"every even\"",
+                                   "\"even every\"", "every tenth", "even rare", "note", "nothing"};
+    const std::optional<qint64> scopes[] = {std::nullopt, companies[0], companies[1]};
+    for (const char *typed : queries) {
+        for (const std::optional<qint64> &company : scopes) {
+            for (const int limit : {1, 7, 50, 200, 1000}) {
+                const QString text = QLatin1String(typed);
+                const QList<qint64> ids = found(text, company, limit);
+                EXPECT_EQ(ids, expected(text, company, limit))
+                    << typed << " in company " << company.value_or(0) << " limit " << limit;
+                EXPECT_LE(ids.size(), limit);
+            }
+        }
+    }
+    EXPECT_EQ(found(QStringLiteral("every"), std::nullopt, 1000).size(), 600);
+    EXPECT_EQ(found(QStringLiteral("every"), companies[1], 1000).size(), 200);
+    EXPECT_EQ(found(QStringLiteral("rare"), std::nullopt, 1000).size(), 4);
+    EXPECT_TRUE(found(QStringLiteral("every"), std::nullopt, 0).isEmpty());
 }
