@@ -5,6 +5,7 @@
 #include <QList>
 #include <QTemporaryFile>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,10 +32,12 @@ std::vector<char *> pointers(QList<QByteArray> &texts)
 
 // A spawned child shares this process's memory until it executes the
 // program, and the kernel counts that memory's peak as the child's own. This
-// process's peak (a fixture drawn at full size, say) then hides the child's:
-// reset it to what this process holds now.
+// process's peak (a fixture drawn at full size, say) would hide the child's:
+// hand back what the allocator keeps of freed memory, and reset the peak to
+// what this process holds now.
 void forgetOwnPeak()
 {
+    malloc_trim(0);
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (clearRefs.open(QIODevice::WriteOnly))
         clearRefs.write("5");
