@@ -40,7 +40,7 @@ const QByteArrayList scaledWhileRead{"png", "jpeg", "svg"};
 constexpr int savedSide = 256;
 // Declared sizes beyond these are absurd for an icon. The other formats are
 // decoded whole, four bytes a pixel, before they are scaled: a social-sharing
-// image fits, and the memory it takes is a few MB.
+// image fits, in at most 8 MB.
 constexpr int largestSide = 8192;
 constexpr qint64 largestWholeArea = 2048 * 1024;
 
