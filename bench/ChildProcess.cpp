@@ -5,6 +5,7 @@
 #include <QList>
 #include <QTemporaryFile>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,6 +30,19 @@ std::vector<char *> pointers(QList<QByteArray> &texts)
     return result;
 }
 
+// A spawned child shares this process's memory until it executes the
+// program, and the kernel counts that memory's peak as the child's own. This
+// process's peak (a fixture drawn at full size, say) would hide the child's:
+// hand back what the allocator keeps of freed memory, and reset the peak to
+// what this process holds now.
+void forgetOwnPeak()
+{
+    malloc_trim(0);
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
 }
 
 ChildRun runChild(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
@@ -49,6 +63,7 @@ ChildRun runChild(const QString &program, const QStringList &arguments, const QP
     std::vector<char *> argvPointers = pointers(argv);
     std::vector<char *> envpPointers = pointers(envp);
 
+    forgetOwnPeak();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output.handle(), 1);

@@ -196,9 +196,10 @@ public:
                                    const QColor &tint, const QList<LinkDraft> &links);
     void apply(const QList<LinkDraft> &drafts, qint64 companyId);
     QCoro::Task<bool> adoptLogo(QString address, qint64 companyId, QString domain);
-    // Stores image bytes (any format Qt decodes) as the company's logo;
-    // false, and nothing changed, for bytes that are no usable image.
-    Q_INVOKABLE bool adoptLogoImage(const QByteArray &data, const Company &company);
+    // Stores image bytes as the company's logo, decoded off this thread;
+    // logoImageTaken follows, adopted false (and nothing changed) for bytes
+    // that are no usable image.
+    Q_INVOKABLE void adoptLogoImage(const QByteArray &data, const Company &company);
     // The company goes back to its letter tile; the file stays.
     Q_INVOKABLE void removeLogo(const Company &company);
     std::optional<CompanyRecord> record(const Company &company);
@@ -248,6 +249,7 @@ Q_SIGNALS:
     void thinCoverageNoteChanged();
     // After a scan: the stories worth a desktop notification.
     void storiesArrived(const QList<StoryNotice> &notices);
+    void logoImageTaken(qint64 companyId, bool adopted);
 
 private:
     struct Snapshot;
@@ -278,6 +280,7 @@ private:
     StoryNotices::Scan noticeBaseline();
     void fileDiscoveredPublishers();
     QCoro::Task<> populate(CompanyDraft draft, QString domain);
+    QCoro::Task<> takeLogoImage(QByteArray data, qint64 companyId, QString domain);
     // Starts a scan of one company without waiting for it.
     void rescan(qint64 companyId);
 

@@ -123,14 +123,22 @@ QCoro::Task<bool> AppModel::adoptLogo(QString address, qint64 companyId, QString
     co_return true;
 }
 
-bool AppModel::adoptLogoImage(const QByteArray &data, const Company &company)
+void AppModel::adoptLogoImage(const QByteArray &data, const Company &company)
 {
-    const std::optional<QString> file = Logos::save(data, company.domain);
-    if (!file)
-        return false;
-    ignoringErrors([&] { m_store.setLogoPath(*file, company.id); });
-    reload();
-    return true;
+    takeLogoImage(data, company.id, company.domain);
+}
+
+QCoro::Task<> AppModel::takeLogoImage(QByteArray data, qint64 companyId, QString domain)
+{
+    const QPointer<AppModel> self(this);
+    const std::optional<QString> file = co_await Logos::saveInBackground(std::move(data), domain);
+    if (!self)
+        co_return;
+    if (file) {
+        ignoringErrors([&] { m_store.setLogoPath(*file, companyId); });
+        reload();
+    }
+    Q_EMIT logoImageTaken(companyId, file.has_value());
 }
 
 std::optional<CompanyRecord> AppModel::record(const Company &company)

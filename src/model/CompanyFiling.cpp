@@ -27,7 +27,7 @@ QCoro::Task<LogoOutcome> adoptLogo(Store &store, qint64 companyId, QString domai
     const std::optional<QByteArray> data = co_await Logos::fetch(address);
     if (!data)
         co_return LogoOutcome::notFound;
-    const std::optional<QString> file = Logos::save(*data, domain);
+    const std::optional<QString> file = co_await Logos::saveInBackground(*data, domain);
     if (!file)
         co_return LogoOutcome::notAnImage;
     ignoringErrors([&] { store.setLogoPath(*file, companyId); });

@@ -1,5 +1,6 @@
 #include "LogoSource.h"
 
+#include "HttpClient.h"
 #include "LogoFetch.h"
 
 #include <QFile>
@@ -33,7 +34,9 @@ QByteArray LogoSource::readFile(const QUrl &file)
     if (!file.isLocalFile())
         return {};
     QFile chosen(file.toLocalFile());
-    if (!chosen.open(QIODevice::ReadOnly))
+    // No larger than a logo may be downloaded: anything bigger is no icon,
+    // and reading it would hold up the panel.
+    if (!chosen.open(QIODevice::ReadOnly) || chosen.size() > HttpClient::maxBodySize)
         return {};
     return chosen.readAll();
 }

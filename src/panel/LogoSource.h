@@ -24,7 +24,8 @@ public:
     // Fetches the address; fetched() or failed() follows. Ignored while a
     // fetch runs.
     Q_INVOKABLE void fetch(const QString &address);
-    // The contents of a local file, or nothing when it cannot be read.
+    // The contents of a local file, or nothing when it cannot be read or is
+    // larger than a download may be.
     Q_INVOKABLE static QByteArray readFile(const QUrl &file);
 
 Q_SIGNALS:

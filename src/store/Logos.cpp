@@ -1,9 +1,11 @@
 #include "Logos.h"
 
+#include "LogoSvg.h"
 #include "Store.h"
 #include "StoreLog.h"
 
 #include <QBuffer>
+#include <QCoroFuture>
 #include <QCache>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMutex>
-#include <QRegularExpression>
+#include <QtConcurrentRun>
 
 namespace Logos {
 
@@ -31,26 +33,26 @@ void remember(const QString &name, const std::optional<QImage> &image)
 
 // What a site icon comes in; anything else is not taken for a logo.
 const QByteArrayList acceptedFormats{"png", "jpeg", "gif", "ico", "webp", "svg", "bmp"};
+// Formats read straight at the saved size, a few lines at a time: the whole
+// image is never in memory, so a large one costs little more than a small.
+const QByteArrayList scaledWhileRead{"png", "jpeg", "svg"};
 // Logos are shown at most a few dozen points wide.
 constexpr int savedSide = 256;
-// Declared sizes beyond this are absurd for an icon.
+// Declared sizes beyond these are absurd for an icon. The other formats are
+// decoded whole, four bytes a pixel, before they are scaled: a social-sharing
+// image fits, in at most 8 MB.
 constexpr int largestSide = 8192;
-// Drawing an SVG costs time in proportion to its shapes; icons are small.
-constexpr qsizetype largestSvg = 256 * 1024;
+constexpr qint64 largestWholeArea = 2048 * 1024;
 
-// An SVG draws only itself: one that names an image (a local file or an
-// address) is refused, and text in one needs the fonts of a QGuiApplication.
-bool isSelfContainedSvg(const QByteArray &data)
+// An SVG is drawn only where fonts are at hand (its text needs the fonts of
+// a QGuiApplication) and only when it is one this program draws.
+bool isUsableSvg(const QByteArray &data)
 {
-    static const QRegularExpression imageElement(QStringLiteral(R"(<\s*(?:[\w.-]+:)?(?:fe)?image\b)"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    return data.size() <= largestSvg && !QString::fromUtf8(data).contains(imageElement)
-        && qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr && isDrawableSvg(data);
 }
 
 // The logo in the bytes, at most savedSide on a side, or nothing. The size
-// the bytes declare is judged before anything is decoded, and large images
-// are decoded scaled where the format allows it (JPEG, SVG).
+// the bytes declare is judged before anything is decoded.
 std::optional<QImage> decode(const QByteArray &data)
 {
     QBuffer buffer;
@@ -58,11 +60,12 @@ std::optional<QImage> decode(const QByteArray &data)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
-    if (!acceptedFormats.contains(format) || (format == "svg" && !isSelfContainedSvg(data)))
+    if (!acceptedFormats.contains(format) || (format == "svg" && !isUsableSvg(data)))
         return std::nullopt;
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.width() < 16 || declared.width() > largestSide
-        || declared.height() > largestSide)
+        || declared.height() > largestSide
+        || (!scaledWhileRead.contains(format) && qint64(declared.width()) * declared.height() > largestWholeArea))
         return std::nullopt;
     if (declared.width() > savedSide || declared.height() > savedSide)
         reader.setScaledSize(declared.scaled(savedSide, savedSide, Qt::KeepAspectRatio).expandedTo({1, 1}));
@@ -116,6 +119,14 @@ std::optional<QString> save(const QByteArray &data, const QString &domain)
     file.close();
     remember(name, decoded);
     return name;
+}
+
+QCoro::Task<std::optional<QString>> saveInBackground(QByteArray data, QString domain)
+{
+    // Named first: GCC 12 destroys some temporaries inside co_await twice.
+    QFuture<std::optional<QString>> saving
+        = QtConcurrent::run([data = std::move(data), domain = std::move(domain)] { return save(data, domain); });
+    co_return co_await saving;
 }
 
 std::optional<QImage> image(const QString &name)

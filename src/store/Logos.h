@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QImage>
 #include <QString>
 
@@ -18,6 +19,9 @@ QString directory();
 // the file name, or nothing for bytes that are no usable image (or an image
 // narrower than 16 pixels) and for a failed write.
 std::optional<QString> save(const QByteArray &data, const QString &domain);
+// save() on Qt's thread pool, resumed on the calling thread: a large or
+// hostile icon never holds up the thread that draws.
+QCoro::Task<std::optional<QString>> saveInBackground(QByteArray data, QString domain);
 
 // A stored logo's image, from memory after the first look, absences too.
 std::optional<QImage> image(const QString &name);

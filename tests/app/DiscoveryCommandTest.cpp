@@ -161,9 +161,21 @@ TEST_F(DiscoveryCommands, LogosAreFetchedForCompaniesWithoutOne)
     EXPECT_EQ(saved.width(), 180);
 }
 
+// An SVG that copies one long path a thousand times: minutes of drawing
+// in a small document.
+QByteArray copiedPathSvg()
+{
+    QByteArray path = R"(<path id="p" d="M0 0)";
+    for (int i = 0; i < 2000; ++i)
+        path += ' ' + QByteArray::number(i % 64) + ' ' + QByteArray::number(i * 7 % 64);
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="64" height="64">)"
+        + path + R"("/>)" + QByteArray(R"(<use xlink:href="#p"/>)").repeated(1000) + "</svg>";
+}
+
 // Icons as sites serve them, on a machine without a display: an SVG with
 // text (drawing it needs fonts) becomes a logo, one that draws a local file
-// is not an image, and neither stops the companies after it.
+// or would take minutes to draw is not an image, and none stops the
+// companies after it.
 TEST_F(DiscoveryCommands, LogosOfHostileIconsNeverStopTheRun)
 {
     const struct {
@@ -179,6 +191,7 @@ TEST_F(DiscoveryCommands, LogosOfHostileIconsNeverStopTheRun)
          R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="64" height="64">)"
          R"(<image xlink:href="/usr/share/icons/hicolor/48x48/apps/debian-logo.png" width="64" height="64"/></svg>)",
          "Beta: not an image"},
+        {"Gamma", copiedPathSvg(), "Gamma: not an image"},
         {"Zulu", png(40), "Zulu: https://zulu.example/favicon.ico"},
     };
     {

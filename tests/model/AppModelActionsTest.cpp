@@ -177,7 +177,15 @@ TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
 {
     addCompany("Acme", "acme.example");
     model();
-    EXPECT_FALSE(model().adoptLogoImage("<html>not an image</html>", *company("Acme")));
+    // Whether the model took the bytes for the logo, once it has decoded them.
+    const auto adopt = [&](const QByteArray &data) {
+        QSignalSpy taken(&model(), &AppModel::logoImageTaken);
+        model().adoptLogoImage(data, *company("Acme"));
+        EXPECT_TRUE(waitUntil([&] { return !taken.isEmpty(); }));
+        EXPECT_EQ(taken.value(0).value(0).toLongLong(), company("Acme")->id);
+        return taken.value(0).value(1).toBool();
+    };
+    EXPECT_FALSE(adopt("<html>not an image</html>"));
     EXPECT_EQ(company("Acme")->logoPath, "");
 
     QImage image(32, 32, QImage::Format_ARGB32);
@@ -191,7 +199,7 @@ TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
         EXPECT_EQ(company("Acme")->logoPath, "") << format;
         // Site icons never come as TIFF.
         const bool listed = QByteArray(format) != "tiff";
-        EXPECT_EQ(model().adoptLogoImage(data, *company("Acme")), listed) << format;
+        EXPECT_EQ(adopt(data), listed) << format;
         EXPECT_EQ(company("Acme")->logoPath, listed ? QStringLiteral("acme.example.png") : QString()) << format;
     }
     // SVG needs the fonts of a QGuiApplication, which the panel has and this
@@ -199,7 +207,7 @@ TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
     const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
                            R"(<rect width="32" height="32" fill="teal"/></svg>)";
     model().removeLogo(*company("Acme"));
-    EXPECT_FALSE(model().adoptLogoImage(svg, *company("Acme")));
+    EXPECT_FALSE(adopt(svg));
     EXPECT_EQ(company("Acme")->logoPath, "");
 }
 

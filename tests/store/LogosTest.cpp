@@ -1,10 +1,14 @@
+#include "LogoSvg.h"
 #include "Logos.h"
 #include "QtPrinters.h"
 
 #include <QBuffer>
+#include <QCoroTask>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,9 @@ TEST_F(LogoFiles, HostileIconsAreRefusedOrScaledDown)
         {"a BMP at its size", encoded(48, "BMP", Qt::red, 48), {48, 48}},
         {"a TIFF", encoded(64, "TIFF", Qt::red, 64), {}},
         {"a PNG 9000 wide", encoded(9000, "PNG", Qt::red, 2), {}},
+        // Decoded whole before it is scaled, so held to a smaller area.
+        {"a WebP of 2000 by 500", encoded(2000, "WEBP", Qt::red, 500), {256, 64}},
+        {"a WebP of 2000 by 1200", encoded(2000, "WEBP", Qt::red, 1200), {}},
         {"an SVG with text", svgText, {}},
         {"an SVG drawing a local file", svgImage, {}},
     };
@@ -132,5 +139,82 @@ TEST_F(LogoFiles, HostileIconsAreRefusedOrScaledDown)
         ASSERT_EQ(saved, "hostile.example.png");
         EXPECT_EQ(QImage(logos + "/hostile.example.png").size(), c.saved);
         EXPECT_EQ(Logos::image(*saved)->size(), c.saved);
+    }
+}
+
+// Decoding a large icon takes a while; the thread that asked goes on with its
+// events meanwhile and is answered on its own thread.
+TEST_F(LogoFiles, SavingInTheBackgroundLeavesTheCallingThreadFree)
+{
+    QImage image(5000, 5000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x * y) % 256);
+    }
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    image = QImage();
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(5);
+    std::optional<QString> saved;
+    Qt::HANDLE answeredOn = nullptr;
+    QCoro::waitFor([&]() -> QCoro::Task<> {
+        saved = co_await Logos::saveInBackground(data, "large.example");
+        answeredOn = QThread::currentThreadId();
+    }());
+
+    EXPECT_EQ(saved, "large.example.png");
+    EXPECT_EQ(answeredOn, QThread::currentThreadId());
+    EXPECT_GE(ticks, 5) << "the calling thread was held up while the icon was decoded";
+    EXPECT_EQ(Logos::image("large.example.png")->size(), QSize(256, 256));
+}
+
+// What an SVG icon may be: the work of drawing it is judged from the
+// document, copies included, before anything is drawn.
+TEST(LogoSvg, OnlyBoundedSelfContainedDrawingsAreDrawn)
+{
+    const QByteArray open = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                            R"(width="64" height="64">)";
+    QByteArray longPath = R"(<path id="p" d="M0 0)";
+    for (int i = 0; i < 2000; ++i)
+        longPath += ' ' + QByteArray::number(i % 64) + ' ' + QByteArray::number(i * 7 % 64);
+    longPath += R"("/>)";
+    // Ten copies of ten copies of ... a square: 10^6 squares.
+    QByteArray nested = R"(<defs><rect id="g0" width="1" height="1"/>)";
+    for (int level = 1; level <= 6; ++level) {
+        nested += "<g id=\"g" + QByteArray::number(level) + "\">";
+        for (int copy = 0; copy < 10; ++copy)
+            nested += "<use xlink:href=\"#g" + QByteArray::number(level - 1) + "\"/>";
+        nested += "</g>";
+    }
+    nested += R"(</defs><use xlink:href="#g6"/>)";
+
+    const struct {
+        const char *name;
+        QByteArray body;
+        bool drawn;
+    } cases[] = {
+        {"shapes", R"(<rect width="64" height="64" fill="teal"/><circle cx="32" cy="32" r="9"/>)", true},
+        {"a shape and a few copies", longPath + R"(<use xlink:href="#p"/><use href="#p"/>)", true},
+        {"text", R"(<text x="4" y="40">Acme</text>)", true},
+        {"a long path copied a thousand times", longPath + QByteArray(R"(<use xlink:href="#p"/>)").repeated(1000), false},
+        {"copies of copies", nested, false},
+        {"copies that copy each other", R"(<g id="a"><use href="#b"/></g><g id="b"><use href="#a"/></g>)", false},
+        {"an image of a local file", R"(<image xlink:href="/usr/share/pixmaps/debian-logo.png" width="9" height="9"/>)", false},
+        {"an image by address", R"(<svg:image xmlns:svg="http://www.w3.org/2000/svg" href="http://127.0.0.1/p.png"/>)", false},
+        {"a filter image", R"(<filter id="f"><feImage href="/etc/passwd"/></filter>)", false},
+        {"groups nested a hundred deep", QByteArray("<g>").repeated(100) + QByteArray("</g>").repeated(100), false},
+        {"a document larger than an icon", QByteArray(R"(<rect width="1" height="1"/>)").repeated(10000), false},
+        {"malformed", R"(<rect width="64" height="64">)", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Logos::isDrawableSvg(open + c.body + "</svg>"), c.drawn);
     }
 }

@@ -32,7 +32,8 @@ Item {
             function removeCompany(company) { calls.push(["removeCompany", company.id]) }
             function notifyLevelFor(company) { return notifyLevel }
             function setNotifyLevel(company, level) { calls.push(["setNotifyLevel", level]) }
-            function adoptLogoImage(data, company) { return false }
+            signal logoImageTaken(int companyId, bool adopted)
+            function adoptLogoImage(data, company) { calls.push(["adoptLogoImage", company.id]) }
             function removeLogo(company) { calls.push(["removeLogo"]) }
         }
     }
@@ -174,6 +175,38 @@ Item {
             form.save()
             compare(form.appModel.calls, [["updateCompany", "Acme", "Acme Corp", "#a83e45", form.links.length]])
             compare(done.count, 1)
+        }
+
+        // A logo is decoded off the panel's thread: the form waits for the
+        // model's answer, and only an address that gives no image says so.
+        function test_logoAnswers_data() {
+            return [
+                { tag: "address taken", fromAddress: true, adopted: true, error: "", field: "" },
+                { tag: "address refused", fromAddress: true, adopted: false,
+                  error: "Could not read an image from that URL.", field: "https://acme.example/logo.svg" },
+                { tag: "file taken", fromAddress: false, adopted: true, error: "", field: "https://acme.example/logo.svg" },
+                { tag: "file refused", fromAddress: false, adopted: false, error: "", field: "https://acme.example/logo.svg" },
+            ]
+        }
+
+        function test_logoAnswers(data) {
+            const form = make(editComponent, { company: root.acme })
+            const editor = findChild(form, "logoEditor")
+            editor.logoURL = "https://acme.example/logo.svg"
+            if (data.fromAddress)
+                findChild(editor, "logoSource").fetched("bytes")
+            else
+                editor.adopt("bytes", false)
+            compare(form.appModel.calls, [["adoptLogoImage", 7]])
+            compare(findChild(editor, "use").text, "Use…")
+            compare(findChild(editor, "use").enabled, false)
+
+            form.appModel.logoImageTaken(8, false)
+            compare(findChild(editor, "use").text, "Use…", "another company's answer")
+            form.appModel.logoImageTaken(7, data.adopted)
+            compare(editor.logoError, data.error)
+            compare(editor.logoURL, data.field)
+            compare(findChild(editor, "use").text, "Use")
         }
 
         function test_notifyLevel_data() {

@@ -13,7 +13,7 @@ Rectangle {
     required property var company
     // The model, or in tests a stand-in with aliasesFor, linksFor,
     // feedCountFor, itemCount, updateCompany, removeCompany, adoptLogoImage
-    // and removeLogo.
+    // (answered by logoImageTaken) and removeLogo.
     property var appModel: AppModel
 
     property string name

@@ -22,20 +22,27 @@ ColumnLayout {
 
     readonly property var tintNames: ["Teal", "Violet", "Orange", "Green", "Blue", "Red"]
     readonly property string unreadable: "Could not read an image from that URL."
+    // Whether the image being decoded came from the address field: an
+    // address that gives no image says so, a file that gives none changes
+    // nothing.
+    property bool adoptingAddress: false
+    property bool decoding: false
 
     function useURL() {
         if (logoURL.length > 0)
             source.fetch(logoURL)
     }
 
-    // The file's image becomes the logo; a file that cannot be read or
-    // decoded changes nothing.
+    function adopt(data, fromAddress) {
+        adoptingAddress = fromAddress
+        decoding = true
+        appModel.adoptLogoImage(data, company)
+    }
+
     function useFile(file) {
         const data = source.readFile(file)
-        if (data.byteLength === 0)
-            return
-        if (appModel.adoptLogoImage(data, company))
-            logoError = ""
+        if (data.byteLength > 0)
+            adopt(data, false)
     }
 
     function chooseFile() {
@@ -48,15 +55,26 @@ ColumnLayout {
     LogoSource {
         id: source
 
-        onFetched: data => {
-            if (editor.appModel.adoptLogoImage(data, editor.company)) {
+        objectName: "logoSource"
+        onFetched: data => editor.adopt(data, true)
+        onFailed: editor.logoError = editor.unreadable
+    }
+
+    Connections {
+        target: editor.appModel
+
+        function onLogoImageTaken(companyId, adopted) {
+            if (companyId !== editor.company.id)
+                return
+            editor.decoding = false
+            if (adopted) {
                 editor.logoError = ""
-                editor.logoURL = ""
-            } else {
+                if (editor.adoptingAddress)
+                    editor.logoURL = ""
+            } else if (editor.adoptingAddress) {
                 editor.logoError = editor.unreadable
             }
         }
-        onFailed: editor.logoError = editor.unreadable
     }
 
     RowLayout {
@@ -92,8 +110,8 @@ ColumnLayout {
 
         SmallButton {
             objectName: "use"
-            text: source.fetching ? "Use…" : "Use"
-            enabled: !source.fetching && editor.logoURL.length > 0
+            text: source.fetching || editor.decoding ? "Use…" : "Use"
+            enabled: !source.fetching && !editor.decoding && editor.logoURL.length > 0
             Accessible.name: "Use the image at this address"
             onClicked: editor.useURL()
         }
