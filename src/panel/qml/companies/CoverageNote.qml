@@ -11,7 +11,7 @@ Rectangle {
     property string text
 
     implicitHeight: row.implicitHeight + 12
-    color: Qt.rgba(PanelPalette.accent.r, PanelPalette.accent.g, PanelPalette.accent.b, 0.5 * 0.2)
+    color: PanelPalette.withAlpha(PanelPalette.accent, 0.1)
 
     RowLayout {
         id: row
@@ -30,43 +30,15 @@ Rectangle {
             Accessible.name: text
         }
 
-        AbstractButton {
-            id: turnOn
-
+        PanelButton {
             Layout.alignment: Qt.AlignVCenter
             implicitHeight: 15
-            leftPadding: 5
-            rightPadding: 5
-            topPadding: 0
-            bottomPadding: 0
-            focusPolicy: Qt.StrongFocus
-
-            function activate() {
-                AppModel.learnSources = LearnSources.LearnSources.addEnabled
-            }
-
-            Accessible.role: Accessible.Button
-            Accessible.name: "turn on"
-            Accessible.onPressAction: activate()
-            onClicked: activate()
-            Keys.onReturnPressed: activate()
-            Keys.onEnterPressed: activate()
-
-            contentItem: Text {
-                textFormat: Text.PlainText
-                text: "turn on"
-                font: PanelFonts.fixed(9)
-                color: PanelPalette.accent
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: 4
-                color: PanelPalette.bg
-                border.width: turnOn.visualFocus ? 1 : 0
-                border.color: PanelPalette.accent
-            }
-
-            LinkCursor {}
+            horizontalPadding: 5
+            radius: 4
+            fill: PanelPalette.bg
+            text: "turn on"
+            font: PanelFonts.fixed(9)
+            onClicked: AppModel.learnSources = LearnSources.LearnSources.addEnabled
         }
     }
 }

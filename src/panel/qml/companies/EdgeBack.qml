@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pelmor
 
 // The back handle at the window's left edge, laid over a scrolling view:
@@ -38,7 +37,7 @@ Item {
         onHoveredChanged: if (!hovered) edge.pointerY = NaN
     }
 
-    AbstractButton {
+    PanelButton {
         id: handle
 
         objectName: "handle"
@@ -52,27 +51,18 @@ Item {
         height: edge.handleHeight
         opacity: edge.isShown ? 1 : 0
         visible: opacity > 0
-        padding: 0
         leftPadding: edge.overhang
         focusPolicy: Qt.NoFocus
+        look: "symbol"
+        symbol: "chevron.left"
+        symbolColor: PanelPalette.ink
+        help: "Back to companies"
 
         Behavior on y { SpringAnimation { spring: 9; damping: 0.82; epsilon: 0.25 } }
         Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
         Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
 
-        Accessible.role: Accessible.Button
-        Accessible.name: "Back to companies"
-        Accessible.onPressAction: edge.back()
         onClicked: edge.back()
-
-        ToolTip.visible: handleHover.hovered
-        ToolTip.text: "Back to companies"
-        ToolTip.delay: 600
-
-        HoverHandler {
-            id: handleHover
-            cursorShape: Qt.PointingHandCursor
-        }
 
         background: Item {
             // A soft shadow, one point down.
@@ -94,16 +84,7 @@ Item {
                 radius: 5
                 color: PanelPalette.line
                 border.width: 1
-                border.color: Qt.rgba(PanelPalette.ink3.r, PanelPalette.ink3.g, PanelPalette.ink3.b, 0.35)
-            }
-        }
-
-        contentItem: Item {
-            Symbol {
-                anchors.centerIn: parent
-                name: "chevron.left"
-                size: 9
-                color: PanelPalette.ink
+                border.color: PanelPalette.withAlpha(PanelPalette.ink3, 0.35)
             }
         }
     }

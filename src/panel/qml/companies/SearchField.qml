@@ -43,24 +43,13 @@ Rectangle {
             color: PanelPalette.ink3
         }
 
-        TextField {
+        PanelTextField {
             id: field
 
             objectName: "searchField"
+            framed: false
             Layout.fillWidth: true
-            placeholderText: "Search stored stories"
-            placeholderTextColor: PanelPalette.ink3
-            font: PanelFonts.system(11)
-            color: PanelPalette.ink
-            selectByMouse: true
-            padding: 0
-            leftPadding: 2
-            background: Rectangle {
-                color: "transparent"
-                radius: 3
-                border.width: field.activeFocus ? 1 : 0
-                border.color: PanelPalette.accent
-            }
+            placeholder: "Search stored stories"
 
             Accessible.name: "Search stored stories"
             Accessible.description: "Words to find in the titles and summaries of stored items"

@@ -38,16 +38,17 @@ ColumnLayout {
     Accessible.role: Accessible.ListItem
     Accessible.name: title
 
-    Pressable {
+    PanelButton {
         id: row
 
+        look: "plain"
         Layout.fillWidth: true
         Layout.leftMargin: branch.indent
         implicitHeight: 24
         name: branch.title + ", " + branch.meta + (branch.isRead ? ", read" : ", unread")
         help: AppModel.hoverReveal === HoverReveal.HoverReveal.tooltip ? branch.title : ""
         // A press on the severity mark belongs to the mark alone.
-        onActivated: if (!dotHover.hovered) AppModel.openStory(branch.story)
+        onClicked: if (!dotHover.hovered) AppModel.openStory(branch.story)
         Keys.onRightPressed: if (!branch.isExpanded && branch.sourceCount >= 2) branch.toggleExpanded()
         Keys.onLeftPressed: if (branch.isExpanded) branch.toggleExpanded()
 

@@ -115,7 +115,7 @@ Item {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: scroller.fadeColor }
-            GradientStop { position: 1; color: Qt.rgba(scroller.fadeColor.r, scroller.fadeColor.g, scroller.fadeColor.b, 0) }
+            GradientStop { position: 1; color: PanelPalette.withAlpha(scroller.fadeColor, 0) }
         }
     }
 
@@ -126,7 +126,7 @@ Item {
         width: parent.width * 0.14
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.rgba(scroller.fadeColor.r, scroller.fadeColor.g, scroller.fadeColor.b, 0) }
+            GradientStop { position: 0; color: PanelPalette.withAlpha(scroller.fadeColor, 0) }
             GradientStop { position: 1; color: scroller.fadeColor }
         }
     }

@@ -84,10 +84,11 @@ Item {
                 color: PanelPalette.ink3
             }
 
-            PlainTextButton {
+            PanelButton {
                 objectName: "retry"
                 text: "retry"
-                Accessible.name: "Retry " + row.companyName + " " + row.kindLabel
+                font: PanelFonts.panelMeta
+                name: "Retry " + row.companyName + " " + row.kindLabel
                 onClicked: row.retry()
             }
         }

@@ -31,7 +31,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 24
-            color: Qt.rgba(PanelPalette.hdr.r, PanelPalette.hdr.g, PanelPalette.hdr.b, 0.5)
+            color: PanelPalette.band
 
             RowLayout {
                 anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
@@ -60,10 +60,11 @@ Rectangle {
                     Layout.minimumWidth: 6
                 }
 
-                PlainTextButton {
+                PanelButton {
                     objectName: "retryAll"
                     text: "retry all"
-                    Accessible.name: "Retry all failing feeds"
+                    font: PanelFonts.panelMeta
+                    name: "Retry all failing feeds"
                     onClicked: view.appModel.retryAll()
                 }
             }

@@ -109,11 +109,14 @@ Item {
             Layout.preferredWidth: Math.min(implicitWidth, 120)
         }
 
-        SymbolButton {
+        PanelButton {
             objectName: "edit"
+            look: "symbol"
+            implicitWidth: 14
+            implicitHeight: 18
             symbol: "pencil"
             help: "Edit this feed"
-            Accessible.name: "Edit " + row.label
+            name: "Edit " + row.label
             onClicked: row.edit()
         }
     }

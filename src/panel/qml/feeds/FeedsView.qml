@@ -94,59 +94,23 @@ Rectangle {
             Accessible.name: text
         }
 
-        AbstractButton {
-            id: addRow
-
+        PanelButton {
             objectName: "addFeed"
+            look: "row"
             Layout.fillWidth: true
-            implicitHeight: 28
-            focusPolicy: Qt.StrongFocus
+            horizontalPadding: 10
+            symbol: "plus"
+            symbolSlot: 15
+            symbolColor: PanelPalette.ink3
+            font: PanelFonts.system(11)
+            text: "Add a feed"
+            fill: PanelPalette.hdr
             onClicked: view.addFeed()
 
-            background: Rectangle {
-                color: addRow.hovered ? PanelPalette.hover : PanelPalette.hdr
-                border.width: addRow.visualFocus ? 1 : 0
-                border.color: PanelPalette.accent
-
-                Hairline {
-                    edge: Qt.TopEdge
-                    color: PanelPalette.line
-                }
+            Hairline {
+                edge: Qt.TopEdge
+                color: PanelPalette.line
             }
-
-            contentItem: RowLayout {
-                spacing: 8
-
-                Item {
-                    implicitWidth: 15
-                    implicitHeight: 10
-
-                    Symbol {
-                        anchors.centerIn: parent
-                        name: "plus"
-                        size: 10
-                        color: PanelPalette.ink3
-                    }
-                }
-
-                Text {
-                    textFormat: Text.PlainText
-                    text: "Add a feed"
-                    font: PanelFonts.system(11)
-                    color: PanelPalette.ink2
-                    Layout.fillWidth: true
-                }
-            }
-            leftPadding: 10
-            rightPadding: 10
-
-            LinkCursor {}
-
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
-            Accessible.role: Accessible.Button
-            Accessible.name: "Add a feed"
-            Accessible.onPressAction: clicked()
         }
     }
 }

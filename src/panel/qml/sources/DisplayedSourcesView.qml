@@ -47,7 +47,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 24
-            color: Qt.rgba(PanelPalette.hdr.r, PanelPalette.hdr.g, PanelPalette.hdr.b, 0.55)
+            color: PanelPalette.sectionBand
 
             RowLayout {
                 anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
@@ -75,7 +75,11 @@ Rectangle {
                     Accessible.name: view.shownCount + " of " + view.publishers.length + " shown"
                 }
 
-                TextButton {
+                PanelButton {
+                    font: PanelFonts.system(9.5)
+                    implicitHeight: 15
+                    horizontalPadding: 3
+                    radius: 3
                     objectName: "allOrNone"
                     text: view.allShown ? "none" : "all"
                     enabled: view.publishers.length > 0

@@ -21,7 +21,7 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(PanelPalette.hdr.r, PanelPalette.hdr.g, PanelPalette.hdr.b, 0.5)
+        color: PanelPalette.band
     }
 
     ColumnLayout {
@@ -39,69 +39,18 @@ Rectangle {
             Accessible.name: text
         }
 
-        // The segmented picker of the three policies.
-        Rectangle {
+        SegmentedPicker {
             objectName: "policyPicker"
             Layout.fillWidth: true
-            implicitHeight: 20
-            radius: 5
-            color: PanelPalette.bg
-            border.width: 1
-            border.color: PanelPalette.line
-            Accessible.role: Accessible.PageTabList
-            Accessible.name: "When a new outlet publishes"
-
-            Row {
-                id: choices
-
-                anchors { fill: parent; margins: 1 }
-                spacing: 0
-
-                Repeater {
-                    model: panel.policies
-
-                    AbstractButton {
-                        id: choice
-
-                        required property var modelData
-                        readonly property bool isCurrent: AppModel.learnSources === modelData
-
-                        objectName: "policy" + modelData
-                        width: choices.width / 3
-                        height: choices.height
-                        text: CatalogLabels.policy(modelData)
-                        focusPolicy: Qt.StrongFocus
-                        onClicked: if (!isCurrent) AppModel.learnSources = modelData
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
-
-                        Accessible.role: Accessible.PageTab
-                        Accessible.name: text
-                        Accessible.checkable: true
-                        Accessible.checked: isCurrent
-                        Accessible.onPressAction: clicked()
-
-                        contentItem: Text {
-                            textFormat: Text.PlainText
-                            text: choice.text
-                            font: PanelFonts.system(10)
-                            color: choice.isCurrent ? PanelPalette.ink : PanelPalette.ink2
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                        }
-
-                        background: Rectangle {
-                            radius: 4
-                            color: choice.isCurrent ? PanelPalette.selection : "transparent"
-                            border.width: choice.visualFocus ? 1 : 0
-                            border.color: PanelPalette.accent
-                        }
-
-                        LinkCursor { }
-                    }
-                }
-            }
+            evenly: true
+            segmentHeight: 18
+            segmentPadding: 0
+            font: PanelFonts.system(10)
+            name: "When a new outlet publishes"
+            choices: panel.policies.map(policy => ({ value: policy, text: CatalogLabels.policy(policy),
+                                                     objectName: "policy" + policy }))
+            value: AppModel.learnSources
+            onChose: policy => AppModel.learnSources = policy
         }
 
         Text {
@@ -133,14 +82,22 @@ Rectangle {
                 Accessible.name: text
             }
 
-            TextButton {
+            PanelButton {
+                font: PanelFonts.system(9.5)
+                implicitHeight: 15
+                horizontalPadding: 3
+                radius: 3
                 objectName: "cancel"
                 visible: panel.clearable >= 1 && panel.isConfirming
                 text: "cancel"
                 onClicked: panel.isConfirming = false
             }
 
-            TextButton {
+            PanelButton {
+                font: PanelFonts.system(9.5)
+                implicitHeight: 15
+                horizontalPadding: 3
+                radius: 3
                 objectName: "remove"
                 visible: panel.clearable >= 1 && panel.isConfirming
                 text: "remove"
@@ -150,7 +107,11 @@ Rectangle {
                 }
             }
 
-            TextButton {
+            PanelButton {
+                font: PanelFonts.system(9.5)
+                implicitHeight: 15
+                horizontalPadding: 3
+                radius: 3
                 objectName: "clear"
                 visible: panel.clearable >= 1 && !panel.isConfirming
                 text: "clear"

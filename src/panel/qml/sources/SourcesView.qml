@@ -82,26 +82,13 @@ Rectangle {
                     color: PanelPalette.ink3
                 }
 
-                TextField {
-                    id: search
-
+                PanelTextField {
                     objectName: "search"
+                    framed: false
                     Layout.fillWidth: true
                     text: view.query
                     onTextEdited: view.query = text
-                    placeholderText: "Search sources"
-                    placeholderTextColor: PanelPalette.ink3
-                    font: PanelFonts.system(11)
-                    color: PanelPalette.ink
-                    selectByMouse: true
-                    padding: 0
-                    leftPadding: 2
-                    background: Rectangle {
-                        color: "transparent"
-                        radius: 3
-                        border.width: search.activeFocus ? 1 : 0
-                        border.color: PanelPalette.accent
-                    }
+                    placeholder: "Search sources"
                     Accessible.name: "Search sources"
                 }
 
@@ -263,11 +250,17 @@ Rectangle {
                 anchors.fill: parent
                 spacing: 0
 
-                FooterButton {
+                PanelButton {
                     objectName: "addSource"
+                    look: "row"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    horizontalPadding: 10
+                    spacing: 7
+                    symbolSlot: 10
+                    font: PanelFonts.system(11)
                     symbol: "plus"
+                    symbolColor: PanelPalette.ink3
                     text: "Add a source"
                     onClicked: view.addSource()
                 }
@@ -278,13 +271,19 @@ Rectangle {
                     color: PanelPalette.line
                 }
 
-                FooterButton {
+                PanelButton {
                     objectName: "edit"
+                    look: "row"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    horizontalPadding: 10
+                    spacing: 7
+                    symbolSlot: 10
+                    font: PanelFonts.system(11)
                     symbol: view.isEditing ? "checkmark" : "slider.horizontal.3"
+                    symbolColor: view.isEditing ? PanelPalette.ink : PanelPalette.ink3
+                    textColor: view.isEditing ? PanelPalette.ink : PanelPalette.ink2
                     text: view.isEditing ? "Done" : "Edit sources"
-                    isOn: view.isEditing
                     onClicked: view.isEditing = !view.isEditing
                 }
             }
