@@ -24,7 +24,7 @@ Rectangle {
             Layout.fillWidth: true
             text: note.text
             wrapMode: Text.Wrap
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink2
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -37,7 +37,7 @@ Rectangle {
             radius: 4
             fill: PanelPalette.bg
             text: "turn on"
-            font: PanelFonts.fixed(9)
+            font: PanelFonts.panelDetail
             onClicked: AppModel.learnSources = LearnSources.LearnSources.addEnabled
         }
     }

@@ -3,8 +3,8 @@ import Pelmor
 
 // The back handle at the window's left edge, laid over a scrolling view:
 // while the pointer is near the edge (within `reach`, below `topInset`) a
-// small tab follows it; pressing the tab goes back. PELMOR_DEMO_EDGE=1
-// shows it at a fixed height and ignores the pointer.
+// small tab follows it; pressing the tab goes back. While `isPinned` (a
+// picture of the panel) it shows at a fixed height and ignores the pointer.
 Item {
     id: edge
 
@@ -13,17 +13,17 @@ Item {
     property real handleWidth: 17
     property real handleHeight: 28
     property real overhang: 3
-    readonly property bool isDemo: DemoSwitches.isOn("PELMOR_DEMO_EDGE")
+    property bool isPinned: false
     // The pointer's height in this view, NaN for none.
-    property real pointerY: isDemo ? 200 : NaN
+    property real pointerY: isPinned ? 200 : NaN
     readonly property bool isShown: !isNaN(pointerY)
     // Where the tab last was, so that it fades out in place.
-    property real lastPointerY: isDemo ? 200 : topInset
+    property real lastPointerY: isPinned ? 200 : topInset
 
     signal back()
 
     function track(point) {
-        if (isDemo)
+        if (isPinned)
             return
         pointerY = point.x < reach && point.y > topInset ? point.y : NaN
         if (isShown)
@@ -32,7 +32,7 @@ Item {
 
     HoverHandler {
         id: hover
-        enabled: !edge.isDemo
+        enabled: !edge.isPinned
         onPointChanged: edge.track(point.position)
         onHoveredChanged: if (!hovered) edge.pointerY = NaN
     }

@@ -25,13 +25,7 @@ Rectangle {
     implicitHeight: 30
     color: PanelPalette.bg
 
-    // Pictures of the panel open it holding a demonstration's words.
-    Component.onCompleted: {
-        if (DemoSwitches.isPresent("PELMOR_DEMO_SEARCH")) {
-            open()
-            text = DemoSwitches.value("PELMOR_DEMO_SEARCH")
-        }
-    }
+
 
     RowLayout {
         anchors { fill: parent; leftMargin: 10; rightMargin: 10 }

@@ -78,12 +78,16 @@ ColumnLayout {
                 SeverityDot {
                     severity: branch.severity
                     canHide: true
+                    // Pictures of the panel show the marks armed and the
+                    // headlines slid.
+                    isArmed: DemoSwitches.isOn("PELMOR_DEMO_ARMED")
                     onHide: branch.hide()
                 }
             }
 
             ScrollingText {
                 objectName: "headline"
+                isHovering: DemoSwitches.isOn("PELMOR_DEMO_SCROLL")
                 Layout.fillWidth: true
                 text: branch.title
                 font: PanelFonts.panelBody

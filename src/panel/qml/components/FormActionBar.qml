@@ -58,7 +58,7 @@ Rectangle {
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 visible: bar.hint.length > 0
                 text: bar.hint
-                font: PanelFonts.system(9.5)
+                font: PanelFonts.panelCaption
                 color: PanelPalette.ink3
                 elide: Text.ElideRight
                 maximumLineCount: 1

@@ -44,7 +44,7 @@ AbstractButton {
     horizontalPadding: isBordered || isRow ? 9 : 0
     verticalPadding: isBordered ? 3 : 0
     spacing: isRow ? 8 : 6
-    font: isRow ? PanelFonts.panelBody : PanelFonts.system(11)
+    font: isRow ? PanelFonts.panelBody : PanelFonts.panelControl
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
 

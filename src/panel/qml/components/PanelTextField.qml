@@ -14,7 +14,7 @@ TextField {
     property bool framed: true
     property color placeholderColor: framed ? PanelPalette.placeholder : PanelPalette.ink3
 
-    font: PanelFonts.system(11)
+    font: PanelFonts.panelControl
     color: PanelPalette.ink
     selectByMouse: true
     padding: 0

@@ -22,7 +22,7 @@ Rectangle {
     property real segmentRadius: framed ? 4 : 3
     property int segmentFocusPolicy: Qt.StrongFocus
     property color currentFill: PanelPalette.selection
-    property font font: framed ? PanelFonts.system(11) : PanelFonts.fixed(9)
+    property font font: framed ? PanelFonts.panelControl : PanelFonts.panelDetail
     property font currentFont: font
     property color textColor: framed ? PanelPalette.ink2 : PanelPalette.withAlpha(PanelPalette.ink3, 0.7)
     property color currentTextColor: PanelPalette.ink

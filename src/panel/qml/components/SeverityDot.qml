@@ -18,7 +18,7 @@ Item {
     // How long the pointer must rest to arm the dot; tests shorten it.
     property int holdDuration: 3000
     property real progress: 0
-    property bool isArmed: DemoSwitches.isOn("PELMOR_DEMO_ARMED")
+    property bool isArmed: false
 
     readonly property bool showsArmed: isArmed && canHide
     readonly property string severityName: PanelPalette.severityName(severity)

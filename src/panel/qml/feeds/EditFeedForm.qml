@@ -127,7 +127,7 @@ FormPage {
             objectName: "search"
             textFormat: TextEdit.PlainText
             text: form.withoutPercentEncoding(form.newsSearchURL)
-            font: PanelFonts.fixed(9)
+            font: PanelFonts.panelDetail
             color: PanelPalette.ink3
             readOnly: true
             selectByMouse: true
@@ -148,7 +148,7 @@ FormPage {
         Text {
             textFormat: Text.PlainText
             text: form.feed.lastError
-            font: PanelFonts.fixed(9)
+            font: PanelFonts.panelDetail
             color: PanelPalette.amber
             wrapMode: Text.Wrap
             Layout.fillWidth: true

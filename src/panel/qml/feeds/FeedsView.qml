@@ -41,7 +41,7 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     text: view.company.name + " feeds"
-                    font: PanelFonts.system(11, Font.Medium)
+                    font: PanelFonts.panelControlMedium
                     color: PanelPalette.ink
                     elide: Text.ElideRight
                     Layout.fillWidth: true
@@ -82,7 +82,7 @@ Rectangle {
         Text {
             textFormat: Text.PlainText
             text: "What gets polled. RSS is the site's own feed; GN is a Google News search for the company's name, which is the fallback when a site publishes no feed. Which outlets are worth reading is the source list, on the bar above."
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
             leftPadding: 10
@@ -102,7 +102,7 @@ Rectangle {
             symbol: "plus"
             symbolSlot: 15
             symbolColor: PanelPalette.ink3
-            font: PanelFonts.system(11)
+            font: PanelFonts.panelControl
             text: "Add a feed"
             fill: PanelPalette.hdr
             onClicked: view.addFeed()

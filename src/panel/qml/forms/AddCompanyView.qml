@@ -14,7 +14,9 @@ FormPage {
     property var appModel: AppModel
 
     // A demonstration may open the form with a domain typed, and looking.
-    property string domain: DemoSwitches.value("PELMOR_DEMO_DOMAIN")
+    property string domain
+    // Looks at the site as soon as the form opens.
+    property bool discoversAtOnce: false
     property string name
     property string aliases
     property var links: LinkEntries.standard()
@@ -40,7 +42,7 @@ FormPage {
 
     Component.onCompleted: {
         domainField.field.forceActiveFocus()
-        if (DemoSwitches.isOn("PELMOR_DEMO_DISCOVER"))
+        if (discoversAtOnce)
             discover()
     }
 
@@ -97,7 +99,7 @@ FormPage {
         Text {
             textFormat: Text.PlainText
             text: "Leave these empty and they get found from the domain, along with the feeds and the logo."
-            font: PanelFonts.system(9.5)
+            font: PanelFonts.panelCaption
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
             Layout.fillWidth: true

@@ -25,8 +25,8 @@ FormPage {
     property string notifyLevel
     property string storedNotifyLevel
     property bool loaded: false
-    property bool editingLogo: DemoSwitches.isOn("PELMOR_DEMO_LOGO")
-    property bool confirmingRemoval: DemoSwitches.isOn("PELMOR_DEMO_REMOVE")
+    property bool editingLogo: false
+    property bool confirmingRemoval: false
 
     signal done()
     signal deleted()
@@ -97,7 +97,7 @@ FormPage {
             Text {
                 textFormat: Text.PlainText
                 text: view.company.logoPath.length > 0 ? "Image" : "Letter tile"
-                font: PanelFonts.system(10)
+                font: PanelFonts.panelSecondary
                 color: PanelPalette.ink2
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

@@ -67,7 +67,7 @@ ColumnLayout {
         objectName: "addLink"
         visible: !fields.isChoosing
         text: "Add a link"
-        font: PanelFonts.system(10)
+        font: PanelFonts.panelSecondary
         textColor: PanelPalette.ink2
         symbol: "plus"
         symbolSize: 9
@@ -104,7 +104,7 @@ ColumnLayout {
                 objectName: "add-" + modelData
                 text: LinkEntries.choiceLabel(modelData)
                 name: "Add a " + text + " link"
-                font: PanelFonts.system(10)
+                font: PanelFonts.panelSecondary
                 textColor: PanelPalette.ink
                 implicitHeight: 20
                 horizontalPadding: 7

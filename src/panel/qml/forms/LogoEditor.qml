@@ -89,7 +89,7 @@ ColumnLayout {
         objectName: "logoError"
         visible: editor.logoError.length > 0
         text: editor.logoError
-        font: PanelFonts.system(10)
+        font: PanelFonts.panelSecondary
         color: PanelPalette.amber
         wrapMode: Text.Wrap
         Layout.fillWidth: true
@@ -122,7 +122,7 @@ ColumnLayout {
     Text {
         textFormat: Text.PlainText
         text: "Or pick a colour for the lettered tile"
-        font: PanelFonts.system(10)
+        font: PanelFonts.panelSecondary
         color: PanelPalette.ink3
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -35,7 +35,7 @@ ColumnLayout {
         objectName: "warning"
         visible: area.confirming
         text: area.warning
-        font: PanelFonts.system(10)
+        font: PanelFonts.panelSecondary
         color: PanelPalette.ink
         wrapMode: Text.Wrap
         Layout.fillWidth: true

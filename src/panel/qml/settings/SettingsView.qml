@@ -161,7 +161,7 @@ FormPage {
                     textFormat: Text.PlainText
                     objectName: "clearQuestion"
                     text: "Delete all " + AppModel.storedItemCount + " stored items? The next scan brings back only what the feeds still carry."
-                    font: PanelFonts.system(9.5)
+                    font: PanelFonts.panelCaption
                     color: PanelPalette.ink
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true

@@ -36,7 +36,7 @@ FormPage {
     Text {
         textFormat: Text.PlainText
         text: "Adding an outlet here does not fetch it. The list decides which publishers are shown once an item has already arrived through a company's feeds. To pull from a site directly, add a feed to the company instead."
-        font: PanelFonts.system(9)
+        font: PanelFonts.panelNote
         color: PanelPalette.ink3
         wrapMode: Text.Wrap
         Layout.fillWidth: true

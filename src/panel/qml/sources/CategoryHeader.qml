@@ -85,7 +85,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         objectName: "counts"
                         text: header.enabledCount + "/" + header.total
-                        font: PanelFonts.fixed(9)
+                        font: PanelFonts.panelDetail
                         color: PanelPalette.ink3
                         opacity: 0.7
                     }
@@ -113,7 +113,7 @@ Rectangle {
             textFormat: Text.PlainText
             visible: header.isExpanded && header.note.length > 0
             text: header.note
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
             Layout.fillWidth: true

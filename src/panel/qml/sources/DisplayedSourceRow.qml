@@ -46,7 +46,7 @@ PanelButton {
         Text {
             textFormat: Text.PlainText
             text: row.publisher?.label ?? ""
-            font: PanelFonts.system(11)
+            font: PanelFonts.panelControl
             color: row.isShown ? PanelPalette.ink : PanelPalette.ink3
             elide: Text.ElideRight
             maximumLineCount: 1

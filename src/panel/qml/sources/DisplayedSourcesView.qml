@@ -69,14 +69,14 @@ Rectangle {
                     textFormat: Text.PlainText
                     objectName: "counts"
                     text: view.shownCount + "/" + view.publishers.length
-                    font: PanelFonts.fixed(9)
+                    font: PanelFonts.panelDetail
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
                     Accessible.name: view.shownCount + " of " + view.publishers.length + " shown"
                 }
 
                 PanelButton {
-                    font: PanelFonts.system(9.5)
+                    font: PanelFonts.panelCaption
                     implicitHeight: 15
                     horizontalPadding: 3
                     radius: 3
@@ -159,7 +159,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Sources with no items do not appear here."
-                    font: PanelFonts.system(10)
+                    font: PanelFonts.panelSecondary
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -175,7 +175,7 @@ Rectangle {
             topPadding: 7
             bottomPadding: 7
             text: "Hiding a source here only affects what you see. To stop searching it, use the sources list."
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText

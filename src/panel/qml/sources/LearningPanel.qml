@@ -45,7 +45,7 @@ Rectangle {
             evenly: true
             segmentHeight: 18
             segmentPadding: 0
-            font: PanelFonts.system(10)
+            font: PanelFonts.panelSecondary
             name: "When a new outlet publishes"
             choices: panel.policies.map(policy => ({ value: policy, text: CatalogLabels.policy(policy),
                                                      objectName: "policy" + policy }))
@@ -57,7 +57,7 @@ Rectangle {
             textFormat: Text.PlainText
             objectName: "policyHelp"
             text: CatalogLabels.policyHelp(AppModel.learnSources)
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink2
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -74,7 +74,7 @@ Rectangle {
                 objectName: "clearableText"
                 text: panel.isConfirming ? "Remove " + panel.clearable + " for good?"
                                          : panel.clearable + " collected outlets are switched off"
-                font: PanelFonts.system(9.5)
+                font: PanelFonts.panelCaption
                 color: PanelPalette.ink2
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -83,7 +83,7 @@ Rectangle {
             }
 
             PanelButton {
-                font: PanelFonts.system(9.5)
+                font: PanelFonts.panelCaption
                 implicitHeight: 15
                 horizontalPadding: 3
                 radius: 3
@@ -94,7 +94,7 @@ Rectangle {
             }
 
             PanelButton {
-                font: PanelFonts.system(9.5)
+                font: PanelFonts.panelCaption
                 implicitHeight: 15
                 horizontalPadding: 3
                 radius: 3
@@ -108,7 +108,7 @@ Rectangle {
             }
 
             PanelButton {
-                font: PanelFonts.system(9.5)
+                font: PanelFonts.panelCaption
                 implicitHeight: 15
                 horizontalPadding: 3
                 radius: 3
@@ -123,7 +123,7 @@ Rectangle {
             textFormat: Text.PlainText
             visible: panel.isConfirming
             text: "Only outlets the list collected on its own. Seeded and hand-added ones keep their row, since a seeded one deleted here could never come back."
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
             Layout.fillWidth: true

@@ -36,7 +36,7 @@ PanelButton {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.availableWidth - 10)
             text: button.text
-            font: PanelFonts.fixed(9)
+            font: PanelFonts.panelDetail
             color: PanelPalette.ink2
             elide: Text.ElideRight
         }
@@ -68,7 +68,7 @@ PanelButton {
                 text: CatalogLabels.paywall(modelData)
                 checkable: true
                 checked: modelData === button.paywall
-                font: PanelFonts.system(11)
+                font: PanelFonts.panelControl
                 onTriggered: if (modelData !== button.paywall) button.chosen(modelData)
             }
         }

@@ -60,7 +60,7 @@ Rectangle {
                         objectName: "counts"
                         anchors.verticalCenter: parent.verticalCenter
                         text: strip.enabledCount + "/" + strip.total
-                        font: PanelFonts.fixed(9)
+                        font: PanelFonts.panelDetail
                         color: PanelPalette.ink3
                         opacity: 0.7
                     }
@@ -94,7 +94,7 @@ Rectangle {
             objectName: "explanation"
             visible: strip.isExplained
             text: "A list kept by hand, not something measured: nothing here reads an article, so no paywall is ever actually met. Switch them off, then turn back on the ones you subscribe to."
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink2
             wrapMode: Text.Wrap
             Layout.fillWidth: true

@@ -53,7 +53,7 @@ PanelButton {
             textFormat: Text.PlainText
             objectName: "label"
             text: row.label
-            font: PanelFonts.system(11)
+            font: PanelFonts.panelControl
             color: row.isOn ? PanelPalette.ink : PanelPalette.ink2
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -69,7 +69,7 @@ PanelButton {
             textFormat: Text.PlainText
             visible: row.isCustom
             text: "custom"
-            font: PanelFonts.fixed(8.5)
+            font: PanelFonts.panelTag
             color: PanelPalette.ink3
         }
 
@@ -85,7 +85,7 @@ PanelButton {
             objectName: "domain"
             visible: !row.isEditing && row.domain !== row.label
             text: row.domain
-            font: PanelFonts.fixed(9)
+            font: PanelFonts.panelDetail
             color: PanelPalette.ink3
             elide: Text.ElideMiddle
             maximumLineCount: 1

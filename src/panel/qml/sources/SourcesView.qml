@@ -11,11 +11,11 @@ Rectangle {
     id: view
 
     // The search; a search opens every category that has matches.
-    property string query: DemoSwitches.value("PELMOR_DEMO_SOURCE_SEARCH")
+    property string query
     // The categories the user opened (SourceCategory values), kept while a
     // search overrides them.
     property var expanded: []
-    property bool isEditing: DemoSwitches.isOn("PELMOR_DEMO_EDIT_SOURCES")
+    property bool isEditing: false
 
     signal addSource()
 
@@ -131,7 +131,7 @@ Rectangle {
 
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 5 }
                 text: "This list decides which publishers you see, not where news is fetched from. Items arrive from each company's feeds; what is not tracked never appears here."
-                font: PanelFonts.system(9)
+                font: PanelFonts.panelNote
                 color: PanelPalette.ink3
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
@@ -258,7 +258,7 @@ Rectangle {
                     horizontalPadding: 10
                     spacing: 7
                     symbolSlot: 10
-                    font: PanelFonts.system(11)
+                    font: PanelFonts.panelControl
                     symbol: "plus"
                     symbolColor: PanelPalette.ink3
                     text: "Add a source"
@@ -279,7 +279,7 @@ Rectangle {
                     horizontalPadding: 10
                     spacing: 7
                     symbolSlot: 10
-                    font: PanelFonts.system(11)
+                    font: PanelFonts.panelControl
                     symbol: view.isEditing ? "checkmark" : "slider.horizontal.3"
                     symbolColor: view.isEditing ? PanelPalette.ink : PanelPalette.ink3
                     textColor: view.isEditing ? PanelPalette.ink : PanelPalette.ink2
