@@ -16,6 +16,14 @@ Rectangle {
     readonly property var policies: [LearnSources.LearnSources.addEnabled, LearnSources.LearnSources.addDisabled,
                                      LearnSources.LearnSources.off]
 
+    // The strip's words that act ("clear", "remove", "cancel").
+    component CaptionButton: PanelButton {
+        font: PanelFonts.panelCaption
+        implicitHeight: 15
+        horizontalPadding: 3
+        radius: 3
+    }
+
     implicitHeight: column.implicitHeight + 14
     color: PanelPalette.bg
 
@@ -82,22 +90,14 @@ Rectangle {
                 Accessible.name: text
             }
 
-            PanelButton {
-                font: PanelFonts.panelCaption
-                implicitHeight: 15
-                horizontalPadding: 3
-                radius: 3
+            CaptionButton {
                 objectName: "cancel"
                 visible: panel.clearable >= 1 && panel.isConfirming
                 text: "cancel"
                 onClicked: panel.isConfirming = false
             }
 
-            PanelButton {
-                font: PanelFonts.panelCaption
-                implicitHeight: 15
-                horizontalPadding: 3
-                radius: 3
+            CaptionButton {
                 objectName: "remove"
                 visible: panel.clearable >= 1 && panel.isConfirming
                 text: "remove"
@@ -107,11 +107,7 @@ Rectangle {
                 }
             }
 
-            PanelButton {
-                font: PanelFonts.panelCaption
-                implicitHeight: 15
-                horizontalPadding: 3
-                radius: 3
+            CaptionButton {
                 objectName: "clear"
                 visible: panel.clearable >= 1 && !panel.isConfirming
                 text: "clear"
