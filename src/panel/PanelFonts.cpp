@@ -34,6 +34,41 @@ QFont PanelFonts::panelLabel()
     return fixed(9.5, QFont::Medium);
 }
 
+QFont PanelFonts::panelControl()
+{
+    return system(11);
+}
+
+QFont PanelFonts::panelControlMedium()
+{
+    return system(11, QFont::Medium);
+}
+
+QFont PanelFonts::panelSecondary()
+{
+    return system(10);
+}
+
+QFont PanelFonts::panelCaption()
+{
+    return system(9.5);
+}
+
+QFont PanelFonts::panelNote()
+{
+    return system(9);
+}
+
+QFont PanelFonts::panelDetail()
+{
+    return fixed(9);
+}
+
+QFont PanelFonts::panelTag()
+{
+    return fixed(8.5);
+}
+
 QString PanelFonts::monospace()
 {
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();

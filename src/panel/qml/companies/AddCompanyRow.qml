@@ -1,7 +1,8 @@
 import Pelmor
 
 // The row under the company list that opens the add-company form.
-RowButton {
+PanelButton {
+    look: "row"
     symbol: "plus"
-    label: "Add company"
+    text: "Add company"
 }

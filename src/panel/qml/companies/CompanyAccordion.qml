@@ -45,12 +45,13 @@ ColumnLayout {
             anchors { fill: parent; leftMargin: 9; rightMargin: 9 }
             spacing: 8
 
-            Pressable {
+            PanelButton {
                 objectName: "tile"
+                look: "plain"
                 implicitWidth: 30
                 implicitHeight: 30
                 help: "Open " + accordion.name
-                onActivated: accordion.open()
+                onClicked: accordion.open()
 
                 FaviconTile {
                     size: 30
@@ -60,16 +61,18 @@ ColumnLayout {
                 }
             }
 
-            Pressable {
+            PanelButton {
                 id: nameGroup
+
                 objectName: "nameGroup"
+                look: "plain"
                 Layout.fillWidth: true
                 implicitHeight: 30
                 name: accordion.name + (accordion.isOpen ? ", open" : ", closed")
-                onActivated: accordion.navigation.toggleCompanyExpanded(accordion.companyId)
+                onClicked: accordion.navigation.toggleCompanyExpanded(accordion.companyId)
                 Accessible.role: Accessible.ButtonDropDown
-                Keys.onRightPressed: if (!accordion.isOpen) activated()
-                Keys.onLeftPressed: if (accordion.isOpen) activated()
+                Keys.onRightPressed: if (!accordion.isOpen) clicked()
+                Keys.onLeftPressed: if (accordion.isOpen) clicked()
 
                 Row {
                     id: nameRow
@@ -78,7 +81,6 @@ ColumnLayout {
                     spacing: 6
 
                     Symbol {
-                        id: chevron
                         anchors.verticalCenter: parent.verticalCenter
                         name: "chevron.right"
                         size: 7
@@ -89,8 +91,10 @@ ColumnLayout {
                     Text {
                         textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
-                        // Its natural width, less when the row is short.
-                        width: Math.max(0, Math.min(implicitWidth, nameGroup.width - chevron.width - 6 - 6 - 6))
+                        // Its natural width, less when the row is short: the
+                        // mark after it always shows. (Not a layout, which
+                        // would round the width down and cut the last letter.)
+                        width: Math.max(0, Math.min(implicitWidth, nameGroup.width - x - nameRow.spacing - mark.width))
                         text: accordion.name
                         font: PanelFonts.panelBodyMedium
                         color: PanelPalette.ink
@@ -99,18 +103,20 @@ ColumnLayout {
                     }
 
                     SeverityDot {
+                        id: mark
                         anchors.verticalCenter: parent.verticalCenter
                         severity: accordion.severity
                     }
                 }
             }
 
-            Pressable {
+            PanelButton {
                 objectName: "countGroup"
+                look: "plain"
                 implicitWidth: countRow.implicitWidth
                 implicitHeight: 30
                 help: accordion.countHelp
-                onActivated: accordion.open()
+                onClicked: accordion.open()
 
                 Row {
                     id: countRow
@@ -181,13 +187,14 @@ ColumnLayout {
                 }
             }
 
-            Pressable {
+            PanelButton {
                 objectName: "moreRow"
+                look: "plain"
                 Layout.fillWidth: true
                 visible: accordion.storyCount >= 4
                 implicitHeight: 24
                 name: (accordion.storyCount - 3) + " more"
-                onActivated: accordion.open()
+                onClicked: accordion.open()
 
                 HoverHighlight {}
 

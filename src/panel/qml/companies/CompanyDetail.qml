@@ -10,6 +10,9 @@ ColumnLayout {
 
     required property var company
     required property Navigation navigation
+    // Shows the back handle without the pointer.
+    property bool pinsBackHandle: false
+
 
     spacing: 0
 
@@ -57,6 +60,8 @@ ColumnLayout {
         EdgeBack {
             anchors.fill: parent
             topInset: 38
+            isPinned: detail.pinsBackHandle
+
             onBack: detail.navigation.backToCompanies()
         }
     }

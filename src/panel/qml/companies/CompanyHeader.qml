@@ -17,12 +17,13 @@ Item {
         anchors { fill: parent; leftMargin: 9; rightMargin: 9 }
         spacing: 8
 
-        Pressable {
+        PanelButton {
             objectName: "tile"
+            look: "plain"
             implicitWidth: 30
             implicitHeight: 30
             help: "Back to all companies"
-            onActivated: header.back()
+            onClicked: header.back()
 
             FaviconTile {
                 size: 30

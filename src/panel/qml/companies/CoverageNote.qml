@@ -11,7 +11,7 @@ Rectangle {
     property string text
 
     implicitHeight: row.implicitHeight + 12
-    color: Qt.rgba(PanelPalette.accent.r, PanelPalette.accent.g, PanelPalette.accent.b, 0.5 * 0.2)
+    color: PanelPalette.withAlpha(PanelPalette.accent, 0.1)
 
     RowLayout {
         id: row
@@ -24,49 +24,21 @@ Rectangle {
             Layout.fillWidth: true
             text: note.text
             wrapMode: Text.Wrap
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink2
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
 
-        AbstractButton {
-            id: turnOn
-
+        PanelButton {
             Layout.alignment: Qt.AlignVCenter
             implicitHeight: 15
-            leftPadding: 5
-            rightPadding: 5
-            topPadding: 0
-            bottomPadding: 0
-            focusPolicy: Qt.StrongFocus
-
-            function activate() {
-                AppModel.learnSources = LearnSources.LearnSources.addEnabled
-            }
-
-            Accessible.role: Accessible.Button
-            Accessible.name: "turn on"
-            Accessible.onPressAction: activate()
-            onClicked: activate()
-            Keys.onReturnPressed: activate()
-            Keys.onEnterPressed: activate()
-
-            contentItem: Text {
-                textFormat: Text.PlainText
-                text: "turn on"
-                font: PanelFonts.fixed(9)
-                color: PanelPalette.accent
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: 4
-                color: PanelPalette.bg
-                border.width: turnOn.visualFocus ? 1 : 0
-                border.color: PanelPalette.accent
-            }
-
-            LinkCursor {}
+            horizontalPadding: 5
+            radius: 4
+            fill: PanelPalette.bg
+            text: "turn on"
+            font: PanelFonts.panelDetail
+            onClicked: AppModel.learnSources = LearnSources.LearnSources.addEnabled
         }
     }
 }

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Pelmor
 
 // The back handle at the window's left edge, laid over a scrolling view:
 // while the pointer is near the edge (within `reach`, below `topInset`) a
-// small tab follows it; pressing the tab goes back. PELMOR_DEMO_EDGE=1
-// shows it at a fixed height and ignores the pointer.
+// small tab follows it; pressing the tab goes back. While `isPinned` (a
+// picture of the panel) it shows at a fixed height and ignores the pointer.
 Item {
     id: edge
 
@@ -14,17 +13,17 @@ Item {
     property real handleWidth: 17
     property real handleHeight: 28
     property real overhang: 3
-    readonly property bool isDemo: DemoSwitches.isOn("PELMOR_DEMO_EDGE")
+    property bool isPinned: false
     // The pointer's height in this view, NaN for none.
-    property real pointerY: isDemo ? 200 : NaN
+    property real pointerY: isPinned ? 200 : NaN
     readonly property bool isShown: !isNaN(pointerY)
     // Where the tab last was, so that it fades out in place.
-    property real lastPointerY: isDemo ? 200 : topInset
+    property real lastPointerY: isPinned ? 200 : topInset
 
     signal back()
 
     function track(point) {
-        if (isDemo)
+        if (isPinned)
             return
         pointerY = point.x < reach && point.y > topInset ? point.y : NaN
         if (isShown)
@@ -33,12 +32,12 @@ Item {
 
     HoverHandler {
         id: hover
-        enabled: !edge.isDemo
+        enabled: !edge.isPinned
         onPointChanged: edge.track(point.position)
         onHoveredChanged: if (!hovered) edge.pointerY = NaN
     }
 
-    AbstractButton {
+    PanelButton {
         id: handle
 
         objectName: "handle"
@@ -52,27 +51,18 @@ Item {
         height: edge.handleHeight
         opacity: edge.isShown ? 1 : 0
         visible: opacity > 0
-        padding: 0
         leftPadding: edge.overhang
         focusPolicy: Qt.NoFocus
+        look: "symbol"
+        symbol: "chevron.left"
+        symbolColor: PanelPalette.ink
+        help: "Back to companies"
 
         Behavior on y { SpringAnimation { spring: 9; damping: 0.82; epsilon: 0.25 } }
         Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
         Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
 
-        Accessible.role: Accessible.Button
-        Accessible.name: "Back to companies"
-        Accessible.onPressAction: edge.back()
         onClicked: edge.back()
-
-        ToolTip.visible: handleHover.hovered
-        ToolTip.text: "Back to companies"
-        ToolTip.delay: 600
-
-        HoverHandler {
-            id: handleHover
-            cursorShape: Qt.PointingHandCursor
-        }
 
         background: Item {
             // A soft shadow, one point down.
@@ -94,16 +84,7 @@ Item {
                 radius: 5
                 color: PanelPalette.line
                 border.width: 1
-                border.color: Qt.rgba(PanelPalette.ink3.r, PanelPalette.ink3.g, PanelPalette.ink3.b, 0.35)
-            }
-        }
-
-        contentItem: Item {
-            Symbol {
-                anchors.centerIn: parent
-                name: "chevron.left"
-                size: 9
-                color: PanelPalette.ink
+                border.color: PanelPalette.withAlpha(PanelPalette.ink3, 0.35)
             }
         }
     }

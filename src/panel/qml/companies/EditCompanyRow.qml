@@ -1,9 +1,10 @@
 import Pelmor
 
 // The row under a company's stories that opens its edit form.
-RowButton {
+PanelButton {
     property string companyName
 
+    look: "row"
     symbol: "slider.horizontal.3"
-    label: "Edit " + companyName
+    text: "Edit " + companyName
 }

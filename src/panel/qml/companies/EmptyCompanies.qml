@@ -22,7 +22,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             text: "Add one below and paste its domain.\nFeeds are found from there."
-            font: PanelFonts.system(10)
+            font: PanelFonts.panelSecondary
             color: PanelPalette.ink2
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -3,7 +3,7 @@ import Pelmor
 
 // One stored link of a company as a small coloured square: a symbol for
 // the site links, the service's mark for the others.
-Pressable {
+PanelButton {
     id: card
 
     required property var link
@@ -25,10 +25,11 @@ Pressable {
         return { colour: "#5A6270", symbol: "link" }
     }
 
+    look: "plain"
     implicitWidth: 24
     implicitHeight: 24
     help: link.title + " · " + link.url
-    onActivated: AppModel.openUrl(link.url)
+    onClicked: AppModel.openUrl(link.url)
 
     Rectangle {
         anchors.fill: parent

@@ -64,8 +64,8 @@ Rectangle {
             implicitWidth: 5
             implicitHeight: 5
             radius: 2.5
-            color: footer.failing > 0 ? Qt.rgba(214 / 255, 154 / 255, 56 / 255, 1)
-                                      : Qt.rgba(79 / 255, 168 / 255, 106 / 255, 1)
+            color: footer.failing > 0 ? PanelPalette.amber
+                                      : PanelPalette.green
             Accessible.role: Accessible.Indicator
             Accessible.name: footer.failing > 0 ? "Some feeds failing" : "All feeds working"
         }
@@ -87,7 +87,7 @@ Rectangle {
             visible: footer.failing > 0
             text: "· " + footer.failing + " failing"
             help: "What is failing, and why"
-            color: Qt.rgba(214 / 255, 154 / 255, 56 / 255, 1)
+            color: PanelPalette.amber
             dotted: true
             clickable: true
             onHoveredChanged: footer.hoverFailing(hovered)
@@ -107,37 +107,17 @@ Rectangle {
             onHoveredChanged: if (hovered) footer.now = new Date()
         }
 
-        AbstractButton {
+        PanelButton {
             id: settings
 
             objectName: "settings"
+            look: "symbol"
             implicitWidth: 16
             implicitHeight: 16
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: "Settings"
-            Accessible.onPressAction: footer.openSettings()
+            symbol: "gearshape"
+            symbolSize: 10
+            help: "Settings"
             onClicked: footer.openSettings()
-            Keys.onReturnPressed: footer.openSettings()
-            Keys.onEnterPressed: footer.openSettings()
-
-            contentItem: Item {
-                Symbol {
-                    anchors.centerIn: parent
-                    name: "gearshape"
-                    size: 10
-                    color: PanelPalette.ink3
-                }
-            }
-            background: FocusRing {}
-
-            HoverHandler {
-                id: settingsHover
-                cursorShape: Qt.PointingHandCursor
-            }
-            ToolTip.visible: settingsHover.hovered
-            ToolTip.text: "Settings"
-            ToolTip.delay: 600
         }
     }
 }

@@ -23,7 +23,14 @@ Rectangle {
         navigation.applyDemoFlags()
     }
 
-    Component.onCompleted: applyDemoFlags()
+    Component.onCompleted: {
+        applyDemoFlags()
+        // Pictures of the panel open the search holding a demonstration's words.
+        if (DemoSwitches.isPresent("PELMOR_DEMO_SEARCH")) {
+            searchField.open()
+            searchField.text = DemoSwitches.value("PELMOR_DEMO_SEARCH")
+        }
+    }
     onCompanyCountChanged: applyDemoFlags()
 
     // Opens the search field above the company list.

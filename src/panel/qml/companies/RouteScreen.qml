@@ -114,11 +114,14 @@ Rectangle {
         }
     }
 
+    // The screens. The demonstration switches (pictures of the panel) are
+    // read here and handed in, so that every view starts plain.
     Component {
         id: companyScreen
         CompanyDetail {
             company: screen.company
             navigation: screen.navigation
+            pinsBackHandle: DemoSwitches.isOn("PELMOR_DEMO_EDGE")
         }
     }
 
@@ -152,6 +155,8 @@ Rectangle {
         id: editCompanyScreen
         EditCompanyView {
             company: screen.company
+            editingLogo: DemoSwitches.isOn("PELMOR_DEMO_LOGO")
+            confirmingRemoval: DemoSwitches.isOn("PELMOR_DEMO_REMOVE")
             onCancel: screen.navigation.pop()
             onDone: screen.navigation.pop()
             onDeleted: screen.navigation.backToCompanies()
@@ -161,6 +166,9 @@ Rectangle {
     Component {
         id: addCompanyScreen
         AddCompanyView {
+            domain: DemoSwitches.value("PELMOR_DEMO_DOMAIN")
+            discoversAtOnce: DemoSwitches.isOn("PELMOR_DEMO_DISCOVER")
+
             onCancel: screen.navigation.pop()
             onAdd: draft => {
                 AppModel.addCompany(draft)
@@ -172,6 +180,9 @@ Rectangle {
     Component {
         id: sourcesScreen
         SourcesView {
+            query: DemoSwitches.value("PELMOR_DEMO_SOURCE_SEARCH")
+            isEditing: DemoSwitches.isOn("PELMOR_DEMO_EDIT_SOURCES")
+
             onAddSource: screen.navigation.push(Navigation.Route.addSource)
         }
     }

@@ -25,13 +25,7 @@ Rectangle {
     implicitHeight: 30
     color: PanelPalette.bg
 
-    // Pictures of the panel open it holding a demonstration's words.
-    Component.onCompleted: {
-        if (DemoSwitches.isPresent("PELMOR_DEMO_SEARCH")) {
-            open()
-            text = DemoSwitches.value("PELMOR_DEMO_SEARCH")
-        }
-    }
+
 
     RowLayout {
         anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
@@ -43,24 +37,13 @@ Rectangle {
             color: PanelPalette.ink3
         }
 
-        TextField {
+        PanelTextField {
             id: field
 
             objectName: "searchField"
+            framed: false
             Layout.fillWidth: true
-            placeholderText: "Search stored stories"
-            placeholderTextColor: PanelPalette.ink3
-            font: PanelFonts.system(11)
-            color: PanelPalette.ink
-            selectByMouse: true
-            padding: 0
-            leftPadding: 2
-            background: Rectangle {
-                color: "transparent"
-                radius: 3
-                border.width: field.activeFocus ? 1 : 0
-                border.color: PanelPalette.accent
-            }
+            placeholder: "Search stored stories"
 
             Accessible.name: "Search stored stories"
             Accessible.description: "Words to find in the titles and summaries of stored items"

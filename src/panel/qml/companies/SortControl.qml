@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Pelmor
 
 // The sort switch: the bound mode's name and a small triangle; each press
 // asks for the next mode of the cycle score, newest, a–z.
-AbstractButton {
+PanelButton {
     id: control
 
     property int mode: SortMode.SortMode.score
@@ -22,16 +21,6 @@ AbstractButton {
         return "score"
     }
 
-    leftPadding: 2
-    rightPadding: 2
-    topPadding: 1
-    bottomPadding: 1
-    focusPolicy: Qt.StrongFocus
-
-    Accessible.role: Accessible.Button
-    Accessible.name: "Sort by " + label
-    Accessible.onPressAction: advance()
-
     // score, newest, alphabetical, and round again.
     function advance() {
         switch (mode) {
@@ -46,23 +35,11 @@ AbstractButton {
         }
     }
 
+    text: label + " ▾"
+    name: "Sort by " + label
+    font: PanelFonts.panelMeta
+    textColor: PanelPalette.ink2
+    horizontalPadding: 2
+    verticalPadding: 1
     onClicked: advance()
-    Keys.onReturnPressed: advance()
-    Keys.onEnterPressed: advance()
-
-    contentItem: Text {
-        textFormat: Text.PlainText
-        text: control.label + " ▾"
-        font: PanelFonts.panelMeta
-        color: PanelPalette.ink2
-    }
-
-    background: Rectangle {
-        color: "transparent"
-        radius: 2
-        border.width: control.visualFocus ? 1 : 0
-        border.color: PanelPalette.accent
-    }
-
-    LinkCursor {}
 }

@@ -4,18 +4,19 @@ import Pelmor
 
 // One article of an open story: the outlet's tile and domain and when it
 // appeared; pressing it opens the article and marks the story read.
-Pressable {
+PanelButton {
     id: line
 
     required property var hit
     required property var story
 
+    look: "plain"
     help: hit.title
     name: hit.domain + ", " + hit.time + ": " + hit.title
     implicitHeight: 21
     opacity: hit.isRead ? 0.55 : 1
 
-    onActivated: AppModel.openSourceHit(story, hit)
+    onClicked: AppModel.openSourceHit(story, hit)
 
     HoverHighlight {}
 

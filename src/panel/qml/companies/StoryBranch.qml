@@ -38,16 +38,17 @@ ColumnLayout {
     Accessible.role: Accessible.ListItem
     Accessible.name: title
 
-    Pressable {
+    PanelButton {
         id: row
 
+        look: "plain"
         Layout.fillWidth: true
         Layout.leftMargin: branch.indent
         implicitHeight: 24
         name: branch.title + ", " + branch.meta + (branch.isRead ? ", read" : ", unread")
         help: AppModel.hoverReveal === HoverReveal.HoverReveal.tooltip ? branch.title : ""
         // A press on the severity mark belongs to the mark alone.
-        onActivated: if (!dotHover.hovered) AppModel.openStory(branch.story)
+        onClicked: if (!dotHover.hovered) AppModel.openStory(branch.story)
         Keys.onRightPressed: if (!branch.isExpanded && branch.sourceCount >= 2) branch.toggleExpanded()
         Keys.onLeftPressed: if (branch.isExpanded) branch.toggleExpanded()
 
@@ -77,12 +78,16 @@ ColumnLayout {
                 SeverityDot {
                     severity: branch.severity
                     canHide: true
+                    // Pictures of the panel show the marks armed and the
+                    // headlines slid.
+                    isArmed: DemoSwitches.isOn("PELMOR_DEMO_ARMED")
                     onHide: branch.hide()
                 }
             }
 
             ScrollingText {
                 objectName: "headline"
+                isHovering: DemoSwitches.isOn("PELMOR_DEMO_SCROLL")
                 Layout.fillWidth: true
                 text: branch.title
                 font: PanelFonts.panelBody

@@ -21,7 +21,7 @@ ComboBox {
     textRole: "label"
     currentIndex: chosenIndex
     displayText: chosenIndex >= 0 ? choices[chosenIndex].label : ""
-    font: PanelFonts.system(11)
+    font: PanelFonts.panelControl
     implicitHeight: 22
     leftPadding: 7
     focusPolicy: Qt.StrongFocus

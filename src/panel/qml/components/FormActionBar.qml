@@ -58,7 +58,7 @@ Rectangle {
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 visible: bar.hint.length > 0
                 text: bar.hint
-                font: PanelFonts.system(9.5)
+                font: PanelFonts.panelCaption
                 color: PanelPalette.ink3
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -88,40 +88,13 @@ Rectangle {
             ToolTip.delay: 600
         }
 
-        Button {
-            id: actionButton
-
+        PanelButton {
             objectName: "actionButton"
+            look: "bordered"
+            horizontalPadding: 10
             text: bar.title
             enabled: bar.isEnabled
-            font: PanelFonts.system(11)
-            topPadding: 3
-            bottomPadding: 3
-            leftPadding: 10
-            rightPadding: 10
             onClicked: bar.action()
-
-            contentItem: Text {
-                textFormat: Text.PlainText
-                text: actionButton.text
-                font: actionButton.font
-                color: actionButton.enabled ? PanelPalette.ink : PanelPalette.ink3
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-
-            background: Rectangle {
-                implicitHeight: 22
-                radius: 5
-                color: actionButton.down ? PanelPalette.selection : PanelPalette.bg
-                border.width: 1
-                border.color: actionButton.visualFocus ? PanelPalette.accent : PanelPalette.line
-                opacity: actionButton.enabled ? 1 : 0.6
-            }
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
-            Accessible.name: text
-            Accessible.onPressAction: if (enabled) clicked()
         }
     }
 }

@@ -62,7 +62,7 @@ ColumnLayout {
         textFormat: Text.PlainText
         visible: section.note.length > 0
         text: section.note
-        font: PanelFonts.system(9.5)
+        font: PanelFonts.panelCaption
         color: PanelPalette.ink3
         wrapMode: Text.Wrap
         Layout.fillWidth: true

@@ -53,11 +53,27 @@ QtObject {
     readonly property color selection: current.selection
     readonly property color accent: current.accent
 
+    // The translucent tones: the band behind list headers and strips, the
+    // section bars' slightly denser one, a drawn placeholder's ink and the
+    // fill of what is greyed out.
+    readonly property color band: withAlpha(hdr, 0.5)
+    readonly property color sectionBand: withAlpha(hdr, 0.55)
+    readonly property color placeholder: withAlpha(ink3, 0.65)
+    readonly property color faint: withAlpha(ink3, 0.18)
+
     // The red of a grave story's dot, also the armed dot's fill.
     readonly property color severityHigh: Qt.rgba(224 / 255, 87 / 255, 76 / 255, 1)
     readonly property color severityNotable: Qt.rgba(214 / 255, 154 / 255, 56 / 255, 1)
     // Failure marks: a failing feed, its error, a logo that could not be read.
     readonly property color amber: Qt.rgba(214 / 255, 154 / 255, 56 / 255, 1)
+    // The footer's mark while every feed is read.
+    readonly property color green: Qt.rgba(79 / 255, 168 / 255, 106 / 255, 1)
+
+    // The colour at the given opacity.
+    function withAlpha(colour, alpha) {
+        return Qt.rgba(colour.r, colour.g, colour.b, alpha)
+    }
+
 
     // The severity's name for either form the model hands out; an unknown
     // value reads as "none".
@@ -86,7 +102,7 @@ QtObject {
         case "notable":
             return severityNotable
         case "routine":
-            return Qt.rgba(set.ink3.r, set.ink3.g, set.ink3.b, 0.55)
+            return withAlpha(set.ink3, 0.55)
         }
         return Qt.rgba(0, 0, 0, 0)
     }

@@ -33,7 +33,7 @@ Rectangle {
     implicitHeight: size
     radius: 0.22 * size
     color: isActive ? (publisher?.tint ?? PanelPalette.ink3)
-                    : Qt.rgba(PanelPalette.ink3.r, PanelPalette.ink3.g, PanelPalette.ink3.b, 0.18)
+                    : PanelPalette.faint
 
     Accessible.role: Accessible.Graphic
     Accessible.name: summary

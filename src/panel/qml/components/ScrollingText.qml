@@ -5,7 +5,7 @@ import Pelmor
 // pointer. When `scrolls` is false it is simply truncated. A text that
 // overflows shows a soft fade at its trailing edge at rest and at its
 // leading edge while slid; the fades blend into `fadeColor`, the colour
-// behind the text. With PELMOR_DEMO_SCROLL=1 it starts slid.
+// behind the text. Made with `isHovering` set, it starts slid.
 Item {
     id: scroller
 
@@ -18,7 +18,7 @@ Item {
     property real delay: 0.35
     property color fadeColor: PanelPalette.bg
 
-    property bool isHovering: DemoSwitches.isOn("PELMOR_DEMO_SCROLL")
+    property bool isHovering: false
     readonly property real textWidth: metrics.advanceWidth
     readonly property real overflow: Math.max(textWidth - width, 0)
     readonly property bool overflows: scrolls && overflow > 0
@@ -115,7 +115,7 @@ Item {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: scroller.fadeColor }
-            GradientStop { position: 1; color: Qt.rgba(scroller.fadeColor.r, scroller.fadeColor.g, scroller.fadeColor.b, 0) }
+            GradientStop { position: 1; color: PanelPalette.withAlpha(scroller.fadeColor, 0) }
         }
     }
 
@@ -126,7 +126,7 @@ Item {
         width: parent.width * 0.14
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.rgba(scroller.fadeColor.r, scroller.fadeColor.g, scroller.fadeColor.b, 0) }
+            GradientStop { position: 0; color: PanelPalette.withAlpha(scroller.fadeColor, 0) }
             GradientStop { position: 1; color: scroller.fadeColor }
         }
     }

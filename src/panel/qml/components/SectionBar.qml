@@ -14,7 +14,7 @@ Rectangle {
 
     implicitHeight: 22
     implicitWidth: row.implicitWidth + 15
-    color: Qt.rgba(PanelPalette.hdr.r, PanelPalette.hdr.g, PanelPalette.hdr.b, 0.55)
+    color: PanelPalette.sectionBand
 
     Accessible.role: Accessible.Heading
     Accessible.name: label

@@ -18,7 +18,7 @@ Item {
     // How long the pointer must rest to arm the dot; tests shorten it.
     property int holdDuration: 3000
     property real progress: 0
-    property bool isArmed: DemoSwitches.isOn("PELMOR_DEMO_ARMED")
+    property bool isArmed: false
 
     readonly property bool showsArmed: isArmed && canHide
     readonly property string severityName: PanelPalette.severityName(severity)
@@ -98,7 +98,7 @@ Item {
         radius: 1
         color: dot.severityName === "none" ? "transparent" : PanelPalette.severityColor(dot.severity)
         border.width: dot.severityName === "none" ? 1 : 0
-        border.color: Qt.rgba(PanelPalette.ink3.r, PanelPalette.ink3.g, PanelPalette.ink3.b, 0.45)
+        border.color: PanelPalette.withAlpha(PanelPalette.ink3, 0.45)
         opacity: dot.showsArmed ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
     }
@@ -113,7 +113,7 @@ Item {
         antialiasing: true
 
         ShapePath {
-            strokeColor: Qt.rgba(PanelPalette.ink.r, PanelPalette.ink.g, PanelPalette.ink.b, 0.7)
+            strokeColor: PanelPalette.withAlpha(PanelPalette.ink, 0.7)
             strokeWidth: 1.5
             fillColor: "transparent"
             capStyle: ShapePath.FlatCap

@@ -41,7 +41,7 @@ Column {
                 width: 6
                 height: 6
                 radius: 1
-                color: Qt.rgba(PanelPalette.ink3.r, PanelPalette.ink3.g, PanelPalette.ink3.b, 0.18)
+                color: PanelPalette.faint
             }
 
             Rectangle {
@@ -53,8 +53,7 @@ Column {
                        ? available * skeleton.widths[parent.index % skeleton.widths.length] : 0
                 height: 8
                 radius: 3
-                color: Qt.rgba(PanelPalette.ink3.r, PanelPalette.ink3.g, PanelPalette.ink3.b,
-                               0.10 + 0.12 * skeleton.pulse)
+                color: PanelPalette.withAlpha(PanelPalette.ink3, 0.10 + 0.12 * skeleton.pulse)
             }
         }
     }

@@ -15,7 +15,7 @@ Rectangle {
     implicitWidth: visible ? label.implicitWidth + 6 : 0
     implicitHeight: 12
     radius: 2
-    color: Qt.rgba(tint.r, tint.g, tint.b, 0.13)
+    color: PanelPalette.withAlpha(tint, 0.13)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text

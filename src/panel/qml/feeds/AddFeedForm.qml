@@ -6,7 +6,7 @@ import Pelmor
 // Adds a feed to a company by hand: a name, the address, its kind, and the
 // access it would need. The access choice and the secret are only shown:
 // neither is stored nor sent, and the secret is wiped when the form closes.
-Rectangle {
+FormPage {
     id: form
 
     // The model's Company value.
@@ -64,118 +64,71 @@ Rectangle {
         return ""
     }
 
-    color: PanelPalette.bg
-
     Component.onDestruction: secretField.clear()
 
-    Keys.onEscapePressed: close()
-    Keys.onReturnPressed: add()
-    Keys.onEnterPressed: add()
+    bar.hint: form.auth === SourceAuth.SourceAuth.none ? "Fetched on the next scan" : "The secret is not stored or sent"
+    bar.cancelHelp: "Back to " + form.company.name
+    bar.title: "Add"
+    bar.isEnabled: form.canAdd
+    onCancel: form.close()
+    onAccept: form.add()
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
+    FormField {
+        id: nameField
+        label: "Name"
+        placeholder: "Newsroom"
+        Layout.fillWidth: true
+    }
 
-        FormScroll {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            contentHeight: fields.implicitHeight + 24
+    FormField {
+        id: urlField
+        objectName: "url"
+        label: "Feed or page URL"
+        placeholder: "https://example.com/newsroom/feed.xml"
+        note: "A feed if there is one. A page works too — it gets parsed."
+        Layout.fillWidth: true
+    }
 
-            ColumnLayout {
-                id: fields
+    FormSection {
+        label: "Kind"
+        Layout.fillWidth: true
 
-                x: 12
-                y: 12
-                width: parent.width - 24
-                spacing: 12
-
-                FormField {
-                    id: nameField
-                    label: "Name"
-                    placeholder: "Newsroom"
-                    Layout.fillWidth: true
-                }
-
-                FormField {
-                    id: urlField
-                    objectName: "url"
-                    label: "Feed or page URL"
-                    placeholder: "https://example.com/newsroom/feed.xml"
-                    note: "A feed if there is one. A page works too — it gets parsed."
-                    Layout.fillWidth: true
-                }
-
-                FormSection {
-                    label: "Kind"
-                    Layout.fillWidth: true
-
-                    ChoicePicker {
-                        choices: FeedValues.kinds
-                        value: form.kind
-                        onChosen: value => form.kind = value
-                        name: "Kind"
-                    }
-                }
-
-                FormSection {
-                    objectName: "access"
-                    label: "Access"
-                    note: form.accessNote(form.auth)
-                    Layout.fillWidth: true
-
-                    ColumnLayout {
-                        spacing: 6
-                        Layout.fillWidth: true
-
-                        ChoicePicker {
-                            objectName: "auth"
-                            choices: FeedValues.auths
-                            value: form.auth
-                            onChosen: value => form.auth = value
-                            name: "Access"
-                        }
-
-                        TextField {
-                            id: secretField
-
-                            objectName: "secret"
-                            visible: form.auth !== SourceAuth.SourceAuth.none
-                            echoMode: TextInput.Password
-                            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
-                            placeholderText: form.secretPlaceholder(form.auth)
-                            placeholderTextColor: Qt.rgba(PanelPalette.ink3.r, PanelPalette.ink3.g, PanelPalette.ink3.b, 0.65)
-                            font: PanelFonts.system(11)
-                            color: PanelPalette.ink
-                            leftPadding: 5
-                            rightPadding: 5
-                            topPadding: 3
-                            bottomPadding: 3
-                            Layout.fillWidth: true
-                            Accessible.name: "Secret, not stored"
-
-                            background: Rectangle {
-                                implicitHeight: 22
-                                radius: 4
-                                color: PanelPalette.bg
-                                border.width: 1
-                                border.color: secretField.activeFocus ? PanelPalette.accent : PanelPalette.line
-                            }
-                        }
-                    }
-                }
-            }
+        ChoicePicker {
+            choices: FeedValues.kinds
+            value: form.kind
+            onChosen: value => form.kind = value
+            name: "Kind"
         }
+    }
 
-        FormActionBar {
-            objectName: "bar"
+    FormSection {
+        objectName: "access"
+        label: "Access"
+        note: form.accessNote(form.auth)
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            spacing: 6
             Layout.fillWidth: true
-            hint: form.auth === SourceAuth.SourceAuth.none ? "Fetched on the next scan" : "The secret is not stored or sent"
-            canCancel: true
-            cancelHelp: "Back to " + form.company.name
-            title: "Add"
-            isEnabled: form.canAdd
-            onCancel: form.close()
-            onAction: form.add()
+
+            ChoicePicker {
+                objectName: "auth"
+                choices: FeedValues.auths
+                value: form.auth
+                onChosen: value => form.auth = value
+                name: "Access"
+            }
+
+            PanelTextField {
+                id: secretField
+                objectName: "secret"
+                visible: form.auth !== SourceAuth.SourceAuth.none
+                echoMode: TextInput.Password
+                inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
+                placeholder: form.secretPlaceholder(form.auth)
+                Layout.fillWidth: true
+                Accessible.name: "Secret, not stored"
+            }
         }
     }
 }

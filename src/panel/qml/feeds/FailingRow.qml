@@ -45,7 +45,7 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 text: row.companyName
-                font: PanelFonts.system(11, Font.Medium)
+                font: PanelFonts.panelControlMedium
                 color: PanelPalette.ink
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -56,7 +56,7 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 text: row.kindLabel
-                font: PanelFonts.fixed(9)
+                font: PanelFonts.panelDetail
                 color: PanelPalette.ink3
             }
 
@@ -70,7 +70,7 @@ Item {
                 objectName: "off"
                 visible: !row.feed.enabled
                 text: "off"
-                font: PanelFonts.fixed(8.5)
+                font: PanelFonts.panelTag
                 color: PanelPalette.amber
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "switched off"
@@ -80,14 +80,15 @@ Item {
                 textFormat: Text.PlainText
                 objectName: "count"
                 text: row.feed.failureCount + "×"
-                font: PanelFonts.fixed(9)
+                font: PanelFonts.panelDetail
                 color: PanelPalette.ink3
             }
 
-            PlainTextButton {
+            PanelButton {
                 objectName: "retry"
                 text: "retry"
-                Accessible.name: "Retry " + row.companyName + " " + row.kindLabel
+                font: PanelFonts.panelMeta
+                name: "Retry " + row.companyName + " " + row.kindLabel
                 onClicked: row.retry()
             }
         }
@@ -96,7 +97,7 @@ Item {
             textFormat: Text.PlainText
             objectName: "reason"
             text: row.reason
-            font: PanelFonts.system(9.5)
+            font: PanelFonts.panelCaption
             color: PanelPalette.amber
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -107,7 +108,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             text: row.feed.url
-            font: PanelFonts.fixed(9)
+            font: PanelFonts.panelDetail
             color: PanelPalette.ink3
             elide: Text.ElideMiddle
             maximumLineCount: 1

@@ -31,7 +31,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 24
-            color: Qt.rgba(PanelPalette.hdr.r, PanelPalette.hdr.g, PanelPalette.hdr.b, 0.5)
+            color: PanelPalette.band
 
             RowLayout {
                 anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
@@ -50,7 +50,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     objectName: "count"
                     text: view.failing.length
-                    font: PanelFonts.fixed(9)
+                    font: PanelFonts.panelDetail
                     color: PanelPalette.ink3
                     opacity: 0.7
                 }
@@ -60,10 +60,11 @@ Rectangle {
                     Layout.minimumWidth: 6
                 }
 
-                PlainTextButton {
+                PanelButton {
                     objectName: "retryAll"
                     text: "retry all"
-                    Accessible.name: "Retry all failing feeds"
+                    font: PanelFonts.panelMeta
+                    name: "Retry all failing feeds"
                     onClicked: view.appModel.retryAll()
                 }
             }
@@ -132,7 +133,7 @@ Rectangle {
                 anchors { left: parent.left; right: parent.right; leftMargin: 10; rightMargin: 10
                           verticalCenter: parent.verticalCenter }
                 text: "A feed is switched off after eight failures in a row. Retrying clears the count and fetches it fresh."
-                font: PanelFonts.system(9)
+                font: PanelFonts.panelNote
                 color: PanelPalette.ink3
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText

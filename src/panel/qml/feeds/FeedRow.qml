@@ -72,7 +72,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             text: row.label
-            font: PanelFonts.system(11)
+            font: PanelFonts.panelControl
             color: PanelPalette.ink
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -87,7 +87,7 @@ Item {
             objectName: "failing"
             visible: row.feed.failureCount >= 1
             text: "failing"
-            font: PanelFonts.fixed(8.5)
+            font: PanelFonts.panelTag
             color: PanelPalette.amber
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -101,7 +101,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             text: row.feed.url
-            font: PanelFonts.fixed(9)
+            font: PanelFonts.panelDetail
             color: PanelPalette.ink3
             elide: Text.ElideMiddle
             maximumLineCount: 1
@@ -109,11 +109,14 @@ Item {
             Layout.preferredWidth: Math.min(implicitWidth, 120)
         }
 
-        SymbolButton {
+        PanelButton {
             objectName: "edit"
+            look: "symbol"
+            implicitWidth: 14
+            implicitHeight: 18
             symbol: "pencil"
             help: "Edit this feed"
-            Accessible.name: "Edit " + row.label
+            name: "Edit " + row.label
             onClicked: row.edit()
         }
     }

@@ -41,7 +41,7 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     text: view.company.name + " feeds"
-                    font: PanelFonts.system(11, Font.Medium)
+                    font: PanelFonts.panelControlMedium
                     color: PanelPalette.ink
                     elide: Text.ElideRight
                     Layout.fillWidth: true
@@ -82,7 +82,7 @@ Rectangle {
         Text {
             textFormat: Text.PlainText
             text: "What gets polled. RSS is the site's own feed; GN is a Google News search for the company's name, which is the fallback when a site publishes no feed. Which outlets are worth reading is the source list, on the bar above."
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
             leftPadding: 10
@@ -94,59 +94,23 @@ Rectangle {
             Accessible.name: text
         }
 
-        AbstractButton {
-            id: addRow
-
+        PanelButton {
             objectName: "addFeed"
+            look: "row"
             Layout.fillWidth: true
-            implicitHeight: 28
-            focusPolicy: Qt.StrongFocus
+            horizontalPadding: 10
+            symbol: "plus"
+            symbolSlot: 15
+            symbolColor: PanelPalette.ink3
+            font: PanelFonts.panelControl
+            text: "Add a feed"
+            fill: PanelPalette.hdr
             onClicked: view.addFeed()
 
-            background: Rectangle {
-                color: addRow.hovered ? PanelPalette.hover : PanelPalette.hdr
-                border.width: addRow.visualFocus ? 1 : 0
-                border.color: PanelPalette.accent
-
-                Hairline {
-                    edge: Qt.TopEdge
-                    color: PanelPalette.line
-                }
+            Hairline {
+                edge: Qt.TopEdge
+                color: PanelPalette.line
             }
-
-            contentItem: RowLayout {
-                spacing: 8
-
-                Item {
-                    implicitWidth: 15
-                    implicitHeight: 10
-
-                    Symbol {
-                        anchors.centerIn: parent
-                        name: "plus"
-                        size: 10
-                        color: PanelPalette.ink3
-                    }
-                }
-
-                Text {
-                    textFormat: Text.PlainText
-                    text: "Add a feed"
-                    font: PanelFonts.system(11)
-                    color: PanelPalette.ink2
-                    Layout.fillWidth: true
-                }
-            }
-            leftPadding: 10
-            rightPadding: 10
-
-            LinkCursor {}
-
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
-            Accessible.role: Accessible.Button
-            Accessible.name: "Add a feed"
-            Accessible.onPressAction: clicked()
         }
     }
 }

@@ -6,7 +6,7 @@ import Pelmor
 // Edits a tracked company: its logo or tile colour, name, further names and
 // links, and removes it after a confirmation that says what goes with it.
 // The logo changes at once; everything else waits for Save.
-Rectangle {
+FormPage {
     id: view
 
     // The model's Company value.
@@ -25,10 +25,9 @@ Rectangle {
     property string notifyLevel
     property string storedNotifyLevel
     property bool loaded: false
-    property bool editingLogo: DemoSwitches.isOn("PELMOR_DEMO_LOGO")
-    property bool confirmingRemoval: DemoSwitches.isOn("PELMOR_DEMO_REMOVE")
+    property bool editingLogo: false
+    property bool confirmingRemoval: false
 
-    signal cancel()
     signal done()
     signal deleted()
 
@@ -58,8 +57,6 @@ Rectangle {
         deleted()
     }
 
-    color: PanelPalette.bg
-
     // The confirmation is scrolled into view however it was asked for.
     onConfirmingRemovalChanged: if (confirmingRemoval) scroll.reveal(removal)
     Component.onCompleted: {
@@ -68,181 +65,123 @@ Rectangle {
             scroll.reveal(removal)
     }
 
-    Keys.onEscapePressed: cancel()
-    Keys.onReturnPressed: save()
-    Keys.onEnterPressed: save()
+    bar.cancelHelp: "Back to " + view.company.name
+    bar.title: "Save"
+    onAccept: view.save()
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
+    FormSection {
+        label: "Logo"
+        Layout.fillWidth: true
 
-        FormScroll {
-            id: scroll
+        RowLayout {
+            spacing: 8
 
-            objectName: "scroll"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            contentHeight: fields.implicitHeight + 24
+            PanelButton {
+                objectName: "logoTile"
+                look: "plain"
+                implicitWidth: 30
+                implicitHeight: 30
+                radius: 8
+                ringOutset: 2
+                help: "Change the logo"
+                onClicked: view.editingLogo = !view.editingLogo
 
-            ColumnLayout {
-                id: fields
-
-                x: 12
-                y: 12
-                width: parent.width - 24
-                spacing: 12
-
-                FormSection {
-                    label: "Logo"
-                    Layout.fillWidth: true
-
-                    RowLayout {
-                        spacing: 8
-
-                        AbstractButton {
-                            id: tileButton
-
-                            objectName: "logoTile"
-                            implicitWidth: 30
-                            implicitHeight: 30
-                            focusPolicy: Qt.StrongFocus
-                            padding: 0
-                            onClicked: view.editingLogo = !view.editingLogo
-
-                            contentItem: FaviconTile {
-                                size: 30
-                                letter: (view.name.length > 0 ? view.name : view.company.name).charAt(0).toUpperCase()
-                                tint: view.tint
-                                logoPath: view.company.logoPath
-                            }
-
-                            background: Rectangle {
-                                anchors.fill: parent
-                                anchors.margins: -2
-                                color: "transparent"
-                                radius: 8
-                                border.width: tileButton.visualFocus ? 1 : 0
-                                border.color: PanelPalette.accent
-                            }
-
-                            HoverHandler {
-                                id: tileHover
-                            }
-
-                            LinkCursor {}
-
-                            ToolTip.visible: tileHover.hovered
-                            ToolTip.text: "Change the logo"
-                            ToolTip.delay: 600
-
-                            Keys.onReturnPressed: clicked()
-                            Keys.onEnterPressed: clicked()
-                            Accessible.role: Accessible.Button
-                            Accessible.name: "Change the logo"
-                            Accessible.onPressAction: clicked()
-                        }
-
-                        Text {
-                            textFormat: Text.PlainText
-                            text: view.company.logoPath.length > 0 ? "Image" : "Letter tile"
-                            font: PanelFonts.system(10)
-                            color: PanelPalette.ink2
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                        }
-                    }
-
-                    LogoEditor {
-                        objectName: "logoEditor"
-                        visible: view.editingLogo
-                        opacity: view.editingLogo ? 1 : 0
-                        Layout.fillWidth: true
-                        Layout.topMargin: 6
-                        company: view.company
-                        appModel: view.appModel
-                        tint: view.tint
-                        onChose: tint => view.tint = tint
-
-                        Behavior on opacity {
-                            NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
-                        }
-                    }
+                FaviconTile {
+                    size: 30
+                    letter: (view.name.length > 0 ? view.name : view.company.name).charAt(0).toUpperCase()
+                    tint: view.tint
+                    logoPath: view.company.logoPath
                 }
+            }
 
-                FormField {
-                    objectName: "name"
-                    label: "Display name"
-                    text: view.name
-                    onEdited: view.name = text
-                    Layout.fillWidth: true
-                }
-
-                FormField {
-                    objectName: "aliases"
-                    label: "Also match"
-                    placeholder: "Acme Corp, Acme Inc"
-                    note: "Extra names for the wire and Google News queries."
-                    text: view.aliases
-                    onEdited: view.aliases = text
-                    Layout.fillWidth: true
-                }
-
-                FormSection {
-                    objectName: "notify"
-                    label: "Notify"
-                    note: "A desktop notification for each new story graded this high or higher."
-                    Layout.fillWidth: true
-
-                    ChoicePicker {
-                        readonly property var levels: choices.map(choice => choice.value)
-
-                        objectName: "notifyPicker"
-                        name: "Notify"
-                        Layout.fillWidth: true
-                        choices: [
-                            { value: "high", label: "High only" },
-                            { value: "notable", label: "High and notable" },
-                            { value: "routine", label: "Everything" },
-                            { value: "none", label: "Never" },
-                        ]
-                        value: levels.includes(view.notifyLevel) ? view.notifyLevel : "high"
-                        onChosen: value => view.notifyLevel = value
-                    }
-                }
-
-                LinkFields {
-                    objectName: "links"
-                    drafts: view.links
-                    onEdit: drafts => view.links = drafts
-                    Layout.fillWidth: true
-                }
-
-                RemovalArea {
-                    id: removal
-
-                    objectName: "removal"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 6
-                    confirming: view.confirmingRemoval
-                    warning: confirming ? CompanyForms.removalWarning(view.company.name,
-                                                                      view.appModel.feedCountFor(view.company),
-                                                                      view.appModel.itemCount(view.company))
-                                        : ""
-                    onAsk: view.confirmingRemoval = true
-                    onKeep: view.confirmingRemoval = false
-                    onRemove: view.remove()
-                }
+            Text {
+                textFormat: Text.PlainText
+                text: view.company.logoPath.length > 0 ? "Image" : "Letter tile"
+                font: PanelFonts.panelSecondary
+                color: PanelPalette.ink2
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 
-        FormActionBar {
-            objectName: "bar"
+        LogoEditor {
+            objectName: "logoEditor"
+            visible: view.editingLogo
+            opacity: view.editingLogo ? 1 : 0
             Layout.fillWidth: true
-            canCancel: true
-            cancelHelp: "Back to " + view.company.name
-            title: "Save"
-            onCancel: view.cancel()
-            onAction: view.save()
+            Layout.topMargin: 6
+            company: view.company
+            appModel: view.appModel
+            tint: view.tint
+            onChose: tint => view.tint = tint
+
+            Behavior on opacity {
+                NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
+            }
         }
+    }
+
+    FormField {
+        objectName: "name"
+        label: "Display name"
+        text: view.name
+        onEdited: view.name = text
+        Layout.fillWidth: true
+    }
+
+    FormField {
+        objectName: "aliases"
+        label: "Also match"
+        placeholder: "Acme Corp, Acme Inc"
+        note: "Extra names for the wire and Google News queries."
+        text: view.aliases
+        onEdited: view.aliases = text
+        Layout.fillWidth: true
+    }
+
+    FormSection {
+        objectName: "notify"
+        label: "Notify"
+        note: "A desktop notification for each new story graded this high or higher."
+        Layout.fillWidth: true
+
+        ChoicePicker {
+            readonly property var levels: choices.map(choice => choice.value)
+
+            objectName: "notifyPicker"
+            name: "Notify"
+            Layout.fillWidth: true
+            choices: [
+                { value: "high", label: "High only" },
+                { value: "notable", label: "High and notable" },
+                { value: "routine", label: "Everything" },
+                { value: "none", label: "Never" },
+            ]
+            value: levels.includes(view.notifyLevel) ? view.notifyLevel : "high"
+            onChosen: value => view.notifyLevel = value
+        }
+    }
+
+    LinkFields {
+        objectName: "links"
+        drafts: view.links
+        onEdit: drafts => view.links = drafts
+        Layout.fillWidth: true
+    }
+
+    RemovalArea {
+        id: removal
+
+        objectName: "removal"
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        confirming: view.confirmingRemoval
+        warning: confirming ? CompanyForms.removalWarning(view.company.name,
+                                                          view.appModel.feedCountFor(view.company),
+                                                          view.appModel.itemCount(view.company))
+                            : ""
+        onAsk: view.confirmingRemoval = true
+        onKeep: view.confirmingRemoval = false
+        onRemove: view.remove()
     }
 }

@@ -38,92 +38,45 @@ ColumnLayout {
             text: draft.url
             onEdited: fields.edit(LinkEntries.withUrl(fields.drafts, index, text))
 
-            trailing: SymbolButton {
+            trailing: PanelButton {
                 objectName: "remove"
+                look: "symbol"
+                implicitWidth: 14
+                implicitHeight: 18
                 visible: !LinkEntries.isStandard(entry.draft.kind)
                 symbol: "minus"
                 help: "Remove this link"
-                Accessible.name: "Remove the link " + entry.label
+                name: "Remove the link " + entry.label
                 onClicked: fields.edit(LinkEntries.removing(fields.drafts, entry.draft.id))
             }
 
-            TextField {
-                id: labelField
-
+            PanelTextField {
                 objectName: "linkLabel"
                 visible: entry.isCustom
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 text: entry.draft.label
-                placeholderText: "What to call it"
-                placeholderTextColor: Qt.rgba(PanelPalette.ink3.r, PanelPalette.ink3.g, PanelPalette.ink3.b, 0.65)
-                font: PanelFonts.system(11)
-                color: PanelPalette.ink
-                selectByMouse: true
-                leftPadding: 5
-                rightPadding: 5
-                topPadding: 3
-                bottomPadding: 3
+                placeholder: "What to call it"
                 onTextEdited: fields.edit(LinkEntries.withLabel(fields.drafts, entry.index, text))
                 Accessible.name: "What to call the link"
-
-                background: Rectangle {
-                    implicitHeight: 22
-                    radius: 4
-                    color: PanelPalette.bg
-                    border.width: 1
-                    border.color: labelField.activeFocus ? PanelPalette.accent : PanelPalette.line
-                }
             }
         }
     }
 
-    AbstractButton {
-        id: addLink
-
+    PanelButton {
         objectName: "addLink"
         visible: !fields.isChoosing
-        focusPolicy: Qt.StrongFocus
-        padding: 0
+        text: "Add a link"
+        font: PanelFonts.panelSecondary
+        textColor: PanelPalette.ink2
+        symbol: "plus"
+        symbolSize: 9
+        symbolColor: PanelPalette.ink2
         onClicked: {
             fields.isChoosing = true
             choices.itemAt(0).forceActiveFocus()
         }
-
-        contentItem: Row {
-            spacing: 6
-
-            Symbol {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "plus"
-                size: 9
-                color: PanelPalette.ink2
-            }
-
-            Text {
-                textFormat: Text.PlainText
-                text: "Add a link"
-                font: PanelFonts.system(10)
-                color: PanelPalette.ink2
-            }
-        }
-
-        background: Rectangle {
-            color: "transparent"
-            radius: 2
-            border.width: addLink.visualFocus ? 1 : 0
-            border.color: PanelPalette.accent
-        }
-
-        LinkCursor {}
-
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
-        Accessible.role: Accessible.Button
-        Accessible.name: "Add a link"
-        Accessible.onPressAction: clicked()
     }
-
     Flow {
         objectName: "chooser"
         visible: fields.isChoosing
@@ -146,47 +99,24 @@ ColumnLayout {
 
             model: LinkEntries.addable
 
-            AbstractButton {
-                id: choice
-
+            PanelButton {
                 required property int modelData
-
                 objectName: "add-" + modelData
                 text: LinkEntries.choiceLabel(modelData)
-                focusPolicy: Qt.StrongFocus
+                name: "Add a " + text + " link"
+                font: PanelFonts.panelSecondary
+                textColor: PanelPalette.ink
                 implicitHeight: 20
-                leftPadding: 7
-                rightPadding: 7
+                horizontalPadding: 7
+                radius: 5
+                fill: down || hovered ? PanelPalette.selection : PanelPalette.hdr
                 onClicked: {
                     fields.edit(LinkEntries.adding(fields.drafts, modelData))
                     fields.isChoosing = false
                     // The new entry takes the focus, which scrolls it into view.
                     entries.itemAt(entries.count - 1).field.forceActiveFocus()
                 }
-
-                contentItem: Text {
-                    textFormat: Text.PlainText
-                    text: choice.text
-                    font: PanelFonts.system(10)
-                    color: PanelPalette.ink
-                    verticalAlignment: Text.AlignVCenter
-                }
-
-                background: Rectangle {
-                    radius: 5
-                    color: choice.down || choice.hovered ? PanelPalette.selection : PanelPalette.hdr
-                    border.width: choice.visualFocus ? 1 : 0
-                    border.color: PanelPalette.accent
-                }
-
-                LinkCursor {}
-
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
                 Keys.onEscapePressed: fields.isChoosing = false
-                Accessible.role: Accessible.Button
-                Accessible.name: "Add a " + text + " link"
-                Accessible.onPressAction: clicked()
             }
         }
     }

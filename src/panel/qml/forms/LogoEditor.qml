@@ -81,38 +81,23 @@ ColumnLayout {
         spacing: 6
         Layout.fillWidth: true
 
-        TextField {
+        PanelTextField {
             id: addressField
-
             objectName: "logoURL"
             Layout.fillWidth: true
-            placeholderText: "https://example.com/logo.png"
-            placeholderTextColor: Qt.rgba(PanelPalette.ink3.r, PanelPalette.ink3.g, PanelPalette.ink3.b, 0.65)
-            font: PanelFonts.system(11)
-            color: PanelPalette.ink
-            selectByMouse: true
-            leftPadding: 5
-            rightPadding: 5
-            topPadding: 3
-            bottomPadding: 3
+            placeholder: "https://example.com/logo.png"
             Keys.onReturnPressed: event => { editor.useURL(); event.accepted = true }
             Keys.onEnterPressed: event => { editor.useURL(); event.accepted = true }
             Accessible.name: "Logo image address"
-
-            background: Rectangle {
-                implicitHeight: 22
-                radius: 4
-                color: PanelPalette.bg
-                border.width: 1
-                border.color: addressField.activeFocus ? PanelPalette.accent : PanelPalette.line
-            }
         }
 
-        SmallButton {
+        PanelButton {
+            look: "bordered"
+            verticalPadding: 2
             objectName: "use"
             text: source.fetching || editor.decoding ? "Use…" : "Use"
             enabled: !source.fetching && !editor.decoding && editor.logoURL.length > 0
-            Accessible.name: "Use the image at this address"
+            name: "Use the image at this address"
             onClicked: editor.useURL()
         }
     }
@@ -122,7 +107,7 @@ ColumnLayout {
         objectName: "logoError"
         visible: editor.logoError.length > 0
         text: editor.logoError
-        font: PanelFonts.system(10)
+        font: PanelFonts.panelSecondary
         color: PanelPalette.amber
         wrapMode: Text.Wrap
         Layout.fillWidth: true
@@ -133,17 +118,21 @@ ColumnLayout {
     RowLayout {
         spacing: 6
 
-        SmallButton {
+        PanelButton {
+            look: "bordered"
+            verticalPadding: 2
             objectName: "chooseFile"
             text: "Choose a file…"
             onClicked: editor.chooseFile()
         }
 
-        SmallButton {
+        PanelButton {
+            look: "bordered"
+            verticalPadding: 2
             objectName: "removeLogo"
             visible: editor.company.logoPath.length > 0
             text: "Remove"
-            Accessible.name: "Remove the logo"
+            name: "Remove the logo"
             onClicked: editor.appModel.removeLogo(editor.company)
         }
     }
@@ -151,7 +140,7 @@ ColumnLayout {
     Text {
         textFormat: Text.PlainText
         text: "Or pick a colour for the lettered tile"
-        font: PanelFonts.system(10)
+        font: PanelFonts.panelSecondary
         color: PanelPalette.ink3
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -164,7 +153,7 @@ ColumnLayout {
         Repeater {
             model: CompanyForms.tints
 
-            AbstractButton {
+            PanelButton {
                 id: swatch
 
                 required property color modelData
@@ -172,42 +161,36 @@ ColumnLayout {
                 readonly property bool selected: CompanyForms.sameTint(modelData, editor.tint)
 
                 objectName: "swatch-" + index
+                look: "plain"
                 implicitWidth: 20
                 implicitHeight: 20
-                focusPolicy: Qt.StrongFocus
+                radius: 9
+                ringOutset: -1
+                name: editor.tintNames[index]
                 onClicked: editor.chose(modelData)
-
-                contentItem: Item {}
-                background: Item {
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 18
-                        height: 18
-                        radius: 9
-                        color: "transparent"
-                        visible: swatch.selected || swatch.visualFocus
-                        border.width: 1.5
-                        border.color: swatch.visualFocus ? PanelPalette.accent : swatch.modelData
-                    }
-
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 14
-                        height: 14
-                        radius: 7
-                        color: swatch.modelData
-                    }
-                }
-
-                LinkCursor {}
-
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
                 Accessible.role: Accessible.RadioButton
-                Accessible.name: editor.tintNames[index]
                 Accessible.checkable: true
                 Accessible.checked: selected
-                Accessible.onPressAction: clicked()
+
+                // The chosen colour is ringed in itself.
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 18
+                    height: 18
+                    radius: 9
+                    color: "transparent"
+                    visible: swatch.selected
+                    border.width: 1.5
+                    border.color: swatch.modelData
+                }
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 14
+                    height: 14
+                    radius: 7
+                    color: swatch.modelData
+                }
             }
         }
     }

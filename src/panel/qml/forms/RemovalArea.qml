@@ -17,7 +17,9 @@ ColumnLayout {
 
     spacing: 8
 
-    SmallButton {
+    PanelButton {
+        look: "bordered"
+        verticalPadding: 2
         objectName: "removeCompany"
         visible: !area.confirming
         text: "Remove company"
@@ -33,7 +35,7 @@ ColumnLayout {
         objectName: "warning"
         visible: area.confirming
         text: area.warning
-        font: PanelFonts.system(10)
+        font: PanelFonts.panelSecondary
         color: PanelPalette.ink
         wrapMode: Text.Wrap
         Layout.fillWidth: true
@@ -45,7 +47,9 @@ ColumnLayout {
         visible: area.confirming
         spacing: 8
 
-        SmallButton {
+        PanelButton {
+            look: "bordered"
+            verticalPadding: 2
             objectName: "confirmRemoval"
             text: "Remove"
             textColor: PanelPalette.severityHigh
@@ -53,10 +57,11 @@ ColumnLayout {
             onClicked: area.remove()
         }
 
-        SmallButton {
+        PanelButton {
             id: keepButton
-
             objectName: "keep"
+            look: "bordered"
+            verticalPadding: 2
             text: "Keep"
             onClicked: area.keep()
         }

@@ -7,7 +7,7 @@ import Pelmor
 // themselves, the reading actions, how long items stay, the database file,
 // clearing every stored item (after a confirmation) and a few counts about
 // scanning. Every control writes at once through the model.
-Rectangle {
+FormPage {
     id: view
 
     // "Clear all stories" waits for "Delete all" or "Keep".
@@ -31,7 +31,8 @@ Rectangle {
         hiddenCount = AppModel.hiddenItemCount()
     }
 
-    color: PanelPalette.bg
+    hasBar: false
+    spacing: 14
     Component.onCompleted: readHiddenCount()
 
     Connections {
@@ -47,203 +48,191 @@ Rectangle {
         onTriggered: view.now = new Date()
     }
 
-    FormScroll {
-        id: scroller
+    FormSection {
+        label: "Scan every"
+        note: "Feeds send a conditional request, so an unchanged one costs almost nothing. Five minutes is only worth it if you are watching something break."
+        Layout.fillWidth: true
 
-        anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 24
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        ChoicePicker {
+            objectName: "intervalPicker"
+            name: "Scan every"
+            choices: view.intervalChoices
+            value: AppModel.scanIntervalMinutes
+            onChosen: value => AppModel.scanIntervalMinutes = value
+        }
+    }
+
+    FormSection {
+        label: "Long headlines"
+        note: "A row too narrow for its headline either slides it under the pointer or floats it above. Doing both means the tooltip covers the line it is explaining."
+        Layout.fillWidth: true
+
+        ChoicePicker {
+            objectName: "revealPicker"
+            name: "Long headlines"
+            choices: view.revealChoices
+            value: AppModel.hoverReveal
+            onChosen: value => AppModel.hoverReveal = value
+        }
+    }
+
+    FormSection {
+        label: "Reading"
+        Layout.fillWidth: true
 
         ColumnLayout {
-            id: column
+            spacing: 8
+            Layout.fillWidth: true
 
-            x: 12
-            y: 12
-            width: scroller.width - 24
-            spacing: 14
+            RowLayout {
+                spacing: 8
 
-            FormSection {
-                label: "Scan every"
-                note: "Feeds send a conditional request, so an unchanged one costs almost nothing. Five minutes is only worth it if you are watching something break."
-                Layout.fillWidth: true
+                PanelButton {
+                    look: "bordered"
+                    objectName: "markAllRead"
+                    text: "Mark all read"
+                    onClicked: AppModel.markAllRead()
+                }
 
-                ChoicePicker {
-                    objectName: "intervalPicker"
-                    name: "Scan every"
-                    choices: view.intervalChoices
-                    value: AppModel.scanIntervalMinutes
-                    onChosen: value => AppModel.scanIntervalMinutes = value
+                PanelButton {
+                    look: "bordered"
+                    objectName: "markLastDayUnread"
+                    text: "Mark last day unread"
+                    onClicked: AppModel.markUnread(24)
                 }
             }
 
-            FormSection {
-                label: "Long headlines"
-                note: "A row too narrow for its headline either slides it under the pointer or floats it above. Doing both means the tooltip covers the line it is explaining."
-                Layout.fillWidth: true
-
-                ChoicePicker {
-                    objectName: "revealPicker"
-                    name: "Long headlines"
-                    choices: view.revealChoices
-                    value: AppModel.hoverReveal
-                    onChosen: value => AppModel.hoverReveal = value
+            PanelButton {
+                look: "bordered"
+                objectName: "showHidden"
+                visible: view.hiddenCount >= 1
+                text: "Show " + view.hiddenCount + " hidden"
+                onClicked: {
+                    AppModel.unhideAllItems()
+                    view.readHiddenCount()
                 }
             }
+        }
+    }
 
-            FormSection {
-                label: "Reading"
+    FormSection {
+        label: "Keep items for"
+        note: "Applied after every scan. What a feed still carries is a few days at most, so shortening this throws away history that will not come back."
+        Layout.fillWidth: true
+
+        ChoicePicker {
+            objectName: "retentionPicker"
+            name: "Keep items for"
+            choices: view.retentionChoices
+            value: AppModel.retentionDays
+            onChosen: value => AppModel.retentionDays = value
+        }
+    }
+
+    FormSection {
+        label: "Data"
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            spacing: 8
+            Layout.fillWidth: true
+
+            PanelButton {
+                look: "bordered"
+                objectName: "showInFileManager"
+                text: "Show in File Manager"
+                onClicked: FileManager.showDatabase()
+            }
+
+            PanelButton {
+                look: "bordered"
+                objectName: "clearAll"
+                visible: !view.confirmingClear
+                text: "Clear all stories"
+                onClicked: view.confirmingClear = true
+            }
+
+            ColumnLayout {
+                visible: view.confirmingClear
+                spacing: 8
                 Layout.fillWidth: true
 
-                ColumnLayout {
-                    spacing: 8
+                Text {
+                    textFormat: Text.PlainText
+                    objectName: "clearQuestion"
+                    text: "Delete all " + AppModel.storedItemCount + " stored items? The next scan brings back only what the feeds still carry."
+                    font: PanelFonts.panelCaption
+                    color: PanelPalette.ink
+                    wrapMode: Text.Wrap
                     Layout.fillWidth: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
 
-                    RowLayout {
-                        spacing: 8
+                RowLayout {
+                    spacing: 8
 
-                        SettingsButton {
-                            objectName: "markAllRead"
-                            text: "Mark all read"
-                            onClicked: AppModel.markAllRead()
-                        }
-
-                        SettingsButton {
-                            objectName: "markLastDayUnread"
-                            text: "Mark last day unread"
-                            onClicked: AppModel.markUnread(24)
-                        }
-                    }
-
-                    SettingsButton {
-                        objectName: "showHidden"
-                        visible: view.hiddenCount >= 1
-                        text: "Show " + view.hiddenCount + " hidden"
+                    PanelButton {
+                        look: "bordered"
+                        objectName: "deleteAll"
+                        text: "Delete all"
                         onClicked: {
-                            AppModel.unhideAllItems()
-                            view.readHiddenCount()
+                            AppModel.deleteAllItems()
+                            view.confirmingClear = false
                         }
+                    }
+
+                    PanelButton {
+                        look: "bordered"
+                        objectName: "keep"
+                        text: "Keep"
+                        onClicked: view.confirmingClear = false
                     }
                 }
             }
+        }
+    }
 
-            FormSection {
-                label: "Keep items for"
-                note: "Applied after every scan. What a feed still carries is a few days at most, so shortening this throws away history that will not come back."
+    FormSection {
+        label: "Scanning"
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            spacing: 3
+            Layout.fillWidth: true
+
+            StatisticRow {
+                label: "Companies"
+                value: AppModel.companies.length
                 Layout.fillWidth: true
-
-                ChoicePicker {
-                    objectName: "retentionPicker"
-                    name: "Keep items for"
-                    choices: view.retentionChoices
-                    value: AppModel.retentionDays
-                    onChosen: value => AppModel.retentionDays = value
-                }
             }
-
-            FormSection {
-                label: "Data"
+            StatisticRow {
+                label: "Feeds polled"
+                value: AppModel.feedCount
                 Layout.fillWidth: true
-
-                ColumnLayout {
-                    spacing: 8
-                    Layout.fillWidth: true
-
-                    SettingsButton {
-                        objectName: "showInFileManager"
-                        text: "Show in File Manager"
-                        onClicked: FileManager.showDatabase()
-                    }
-
-                    SettingsButton {
-                        objectName: "clearAll"
-                        visible: !view.confirmingClear
-                        text: "Clear all stories"
-                        onClicked: view.confirmingClear = true
-                    }
-
-                    ColumnLayout {
-                        visible: view.confirmingClear
-                        spacing: 8
-                        Layout.fillWidth: true
-
-                        Text {
-                            textFormat: Text.PlainText
-                            objectName: "clearQuestion"
-                            text: "Delete all " + AppModel.storedItemCount + " stored items? The next scan brings back only what the feeds still carry."
-                            font: PanelFonts.system(9.5)
-                            color: PanelPalette.ink
-                            wrapMode: Text.Wrap
-                            Layout.fillWidth: true
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                        }
-
-                        RowLayout {
-                            spacing: 8
-
-                            SettingsButton {
-                                objectName: "deleteAll"
-                                text: "Delete all"
-                                onClicked: {
-                                    AppModel.deleteAllItems()
-                                    view.confirmingClear = false
-                                }
-                            }
-
-                            SettingsButton {
-                                objectName: "keep"
-                                text: "Keep"
-                                onClicked: view.confirmingClear = false
-                            }
-                        }
-                    }
-                }
             }
-
-            FormSection {
-                label: "Scanning"
+            StatisticRow {
+                label: "Sources on"
+                value: AppModel.catalog.filter(record => record.enabled).length + " of " + AppModel.catalog.length
                 Layout.fillWidth: true
-
-                ColumnLayout {
-                    spacing: 3
-                    Layout.fillWidth: true
-
-                    StatisticRow {
-                        label: "Companies"
-                        value: AppModel.companies.length
-                        Layout.fillWidth: true
-                    }
-                    StatisticRow {
-                        label: "Feeds polled"
-                        value: AppModel.feedCount
-                        Layout.fillWidth: true
-                    }
-                    StatisticRow {
-                        label: "Sources on"
-                        value: AppModel.catalog.filter(record => record.enabled).length + " of " + AppModel.catalog.length
-                        Layout.fillWidth: true
-                    }
-                    StatisticRow {
-                        label: "Stored items"
-                        value: AppModel.storedItemCount
-                        Layout.fillWidth: true
-                    }
-                    StatisticRow {
-                        objectName: "failingFeeds"
-                        visible: AppModel.failingCount >= 1
-                        label: "Failing feeds"
-                        value: AppModel.failingCount
-                        Layout.fillWidth: true
-                    }
-                    StatisticRow {
-                        objectName: "lastScan"
-                        label: "Last scan"
-                        value: SettingsLabels.lastScan(AppModel.lastScan, view.now)
-                        Layout.fillWidth: true
-                    }
-                }
+            }
+            StatisticRow {
+                label: "Stored items"
+                value: AppModel.storedItemCount
+                Layout.fillWidth: true
+            }
+            StatisticRow {
+                objectName: "failingFeeds"
+                visible: AppModel.failingCount >= 1
+                label: "Failing feeds"
+                value: AppModel.failingCount
+                Layout.fillWidth: true
+            }
+            StatisticRow {
+                objectName: "lastScan"
+                label: "Last scan"
+                value: SettingsLabels.lastScan(AppModel.lastScan, view.now)
+                Layout.fillWidth: true
             }
         }
     }

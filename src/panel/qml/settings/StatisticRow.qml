@@ -16,7 +16,7 @@ RowLayout {
     Text {
         textFormat: Text.PlainText
         text: statistic.label
-        font: PanelFonts.system(10)
+        font: PanelFonts.panelSecondary
         color: PanelPalette.ink2
     }
 

@@ -33,32 +33,28 @@ Item {
     ToolTip.delay: 600
     ToolTip.text: help
 
-    AbstractButton {
+    PanelButton {
         id: button
 
         anchors.fill: parent
+        look: "plain"
         enabled: !refresh.scanning
         focusPolicy: Qt.TabFocus
-        Accessible.role: Accessible.Button
-        Accessible.name: refresh.help
-        Accessible.onPressAction: if (enabled) clicked()
+        name: refresh.help
+        radius: 4
         onClicked: refresh.rescan()
 
         background: Rectangle {
-            radius: 4
+            radius: button.radius
             color: PanelPalette.ink2
             opacity: button.down ? 0.18 : 0
-            border.width: button.visualFocus ? 1 : 0
-            border.color: PanelPalette.accent
         }
 
-        contentItem: Item {
-            SpinningRefresh {
-                id: spinner
-                anchors.centerIn: parent
-                isSpinning: refresh.scanning
-                color: refresh.scanning ? PanelPalette.accent : PanelPalette.ink2
-            }
+        SpinningRefresh {
+            id: spinner
+            anchors.centerIn: parent
+            isSpinning: refresh.scanning
+            color: refresh.scanning ? PanelPalette.accent : PanelPalette.ink2
         }
     }
 }

@@ -35,16 +35,39 @@ Rectangle {
         Repeater {
             model: bar.windows
 
-            WindowButton {
-                required property var modelData
+            // Its short label on the selection fill when selected, its
+            // tooltip naming the whole window. Pressing the selected one
+            // reloads it.
+            PanelButton {
+                id: button
 
+                required property var modelData
+                readonly property int window: modelData.window
+                readonly property string label: modelData.label
+                readonly property bool isSelected: bar.appModel.window === window
+
+                look: "plain"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                window: modelData.window
-                label: modelData.label
+                implicitHeight: 18
+                focusPolicy: Qt.TabFocus
+                radius: 4
+                fill: isSelected ? PanelPalette.selection : "transparent"
                 help: modelData.help
-                isSelected: bar.appModel.window === window
+                // The label first, as it shows, then the whole window: "12h, last 12 hours".
+                name: label + ", " + help.charAt(0).toLowerCase() + help.slice(1)
+                Accessible.checkable: true
+                Accessible.checked: isSelected
                 onClicked: bar.select(window)
+
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    text: button.label
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font: PanelFonts.fixed(10, button.isSelected ? Font.DemiBold : Font.Normal)
+                    color: button.isSelected ? PanelPalette.accent : PanelPalette.ink2
+                }
             }
         }
     }

@@ -14,8 +14,42 @@ Rectangle {
     readonly property alias menu: menu
     readonly property alias refresh: refresh
 
+    // A small round button whose glyph is drawn from short strokes at the
+    // given angles: [45, -45] is a cross, [0] a bar.
+    component WindowControl: PanelButton {
+        id: control
+
+        property var strokes: []
+
+        look: "plain"
+        implicitWidth: 16
+        implicitHeight: 16
+        radius: 8
+
+        background: Rectangle {
+            radius: control.radius
+            color: PanelPalette.ink2
+            opacity: control.down ? 0.25 : control.hovered ? 0.14 : 0
+        }
+
+        Repeater {
+            model: control.strokes
+
+            Rectangle {
+                required property real modelData
+                anchors.centerIn: parent
+                width: 8
+                height: 1.5
+                radius: 0.75
+                rotation: modelData
+                color: PanelPalette.ink2
+            }
+        }
+    }
+
     implicitHeight: 28
     color: PanelPalette.hdr
+
 
     MouseArea {
         id: drag
@@ -51,12 +85,13 @@ Rectangle {
         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
         spacing: 4
 
-        FrameButton {
+        WindowControl {
             strokes: [45, -45]
             help: qsTr("Close")
             onClicked: bar.window.close()
         }
-        FrameButton {
+
+        WindowControl {
             strokes: [0]
             help: qsTr("Minimise")
             onClicked: bar.window.showMinimized()

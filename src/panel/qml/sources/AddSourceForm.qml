@@ -5,7 +5,7 @@ import Pelmor
 
 // Adds an outlet to the list by hand: its domain, a name and a category.
 // It fetches nothing; the outlet is on once added. done() leads back.
-Rectangle {
+FormPage {
     id: form
 
     property string domain
@@ -25,89 +25,58 @@ Rectangle {
         done()
     }
 
-    color: PanelPalette.bg
+    bar.objectName: "actionBar"
+    bar.hint: "Switched on once added"
+    bar.cancelHelp: "Back to sources"
+    bar.title: "Add"
+    bar.isEnabled: form.domain.length > 0
+    onCancel: form.done()
+    onAccept: form.add()
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
+    Text {
+        textFormat: Text.PlainText
+        text: "Adding an outlet here does not fetch it. The list decides which publishers are shown once an item has already arrived through a company's feeds. To pull from a site directly, add a feed to the company instead."
+        font: PanelFonts.panelNote
+        color: PanelPalette.ink3
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 
-        FormScroll {
-            id: scroller
+    FormField {
+        id: domainField
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            contentWidth: width
-            contentHeight: content.implicitHeight + 24
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
+        objectName: "domainField"
+        label: "Domain"
+        placeholder: "supplychaindive.com"
+        note: "Items are matched to a source by the domain that published them."
+        text: form.domain
+        onEdited: form.domain = text
+        Layout.fillWidth: true
+        Component.onCompleted: field.forceActiveFocus()
+    }
 
-            ColumnLayout {
-                id: content
+    FormField {
+        objectName: "nameField"
+        label: "Name"
+        placeholder: "Trade Pub"
+        text: form.name
+        onEdited: form.name = text
+        Layout.fillWidth: true
+    }
 
-                x: 12
-                y: 12
-                width: scroller.width - 24
-                spacing: 12
+    FormSection {
+        label: "Category"
+        note: "The tier sets how much weight this source carries when it corroborates a story."
+        Layout.fillWidth: true
 
-                Text {
-                    textFormat: Text.PlainText
-                    text: "Adding an outlet here does not fetch it. The list decides which publishers are shown once an item has already arrived through a company's feeds. To pull from a site directly, add a feed to the company instead."
-                    font: PanelFonts.system(9)
-                    color: PanelPalette.ink3
-                    wrapMode: Text.Wrap
-                    Layout.fillWidth: true
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-
-                FormField {
-                    id: domainField
-
-                    objectName: "domainField"
-                    label: "Domain"
-                    placeholder: "supplychaindive.com"
-                    note: "Items are matched to a source by the domain that published them."
-                    text: form.domain
-                    onEdited: form.domain = text
-                    Layout.fillWidth: true
-                    Component.onCompleted: field.forceActiveFocus()
-                }
-
-                FormField {
-                    objectName: "nameField"
-                    label: "Name"
-                    placeholder: "Trade Pub"
-                    text: form.name
-                    onEdited: form.name = text
-                    Layout.fillWidth: true
-                }
-
-                FormSection {
-                    label: "Category"
-                    note: "The tier sets how much weight this source carries when it corroborates a story."
-                    Layout.fillWidth: true
-
-                    ChoicePicker {
-                        objectName: "categoryPicker"
-                        name: "Category"
-                        choices: form.categories
-                        value: form.category
-                        onChosen: value => form.category = value
-                    }
-                }
-            }
-        }
-
-        FormActionBar {
-            objectName: "actionBar"
-            Layout.fillWidth: true
-            hint: "Switched on once added"
-            canCancel: true
-            cancelHelp: "Back to sources"
-            title: "Add"
-            isEnabled: form.domain.length > 0
-            onCancel: form.done()
-            onAction: form.add()
+        ChoicePicker {
+            objectName: "categoryPicker"
+            name: "Category"
+            choices: form.categories
+            value: form.category
+            onChosen: value => form.category = value
         }
     }
 }

@@ -34,7 +34,7 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(PanelPalette.hdr.r, PanelPalette.hdr.g, PanelPalette.hdr.b, 0.5)
+        color: PanelPalette.band
     }
 
     ColumnLayout {
@@ -47,22 +47,17 @@ Rectangle {
             spacing: 6
             Layout.fillWidth: true
 
-            AbstractButton {
+            PanelButton {
                 id: disclosure
 
                 objectName: "disclosure"
+                look: "plain"
                 Layout.fillWidth: true
                 implicitHeight: 15
-                padding: 0
-                focusPolicy: Qt.StrongFocus
-                onClicked: header.toggled()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-
-                Accessible.role: Accessible.Button
-                Accessible.name: header.label + ", " + header.enabledCount + "/" + header.total + " on"
+                name: header.label + ", " + header.enabledCount + "/" + header.total + " on"
                 Accessible.description: header.isExpanded ? "Collapse" : "Expand"
-                Accessible.onPressAction: clicked()
+                onClicked: header.toggled()
+
 
                 contentItem: RowLayout {
                     spacing: 6
@@ -90,7 +85,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         objectName: "counts"
                         text: header.enabledCount + "/" + header.total
-                        font: PanelFonts.fixed(9)
+                        font: PanelFonts.panelDetail
                         color: PanelPalette.ink3
                         opacity: 0.7
                     }
@@ -100,37 +95,16 @@ Rectangle {
                     }
                 }
 
-                background: Rectangle {
-                    color: "transparent"
-                    radius: 2
-                    border.width: disclosure.visualFocus ? 1 : 0
-                    border.color: PanelPalette.accent
-                }
-
-                LinkCursor { }
             }
 
-            Row {
-                spacing: 1
-
-                Segment {
-                    objectName: "all"
-                    text: "all"
-                    isCurrent: header.coverage === "all"
-                    onActivated: header.switched(true)
-                }
-
-                Segment {
-                    objectName: "some"
-                    text: "some"
-                    isCurrent: header.coverage === "some"
-                }
-
-                Segment {
-                    objectName: "none"
-                    text: "none"
-                    isCurrent: header.coverage === "none"
-                    onActivated: header.switched(false)
+            SegmentedPicker {
+                framed: false
+                name: header.label + " coverage"
+                choices: ["all", "some", "none"].map(each => ({ value: each, text: each, objectName: each }))
+                value: header.coverage
+                onChose: value => {
+                    if (value !== "some")
+                        header.switched(value === "all")
                 }
             }
         }
@@ -139,7 +113,7 @@ Rectangle {
             textFormat: Text.PlainText
             visible: header.isExpanded && header.note.length > 0
             text: header.note
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
             Layout.fillWidth: true

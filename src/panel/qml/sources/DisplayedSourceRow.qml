@@ -7,31 +7,26 @@ import Pelmor
 // with the outlet's tile, its label (dimmed while hidden) and how many of
 // the items in view it carried. Pressing emits switched() with the state
 // asked for; the owner writes it. The domain is the tooltip.
-AbstractButton {
+PanelButton {
     id: row
+
 
     property var publisher
     property bool isShown
 
     signal switched(bool shown)
 
+    look: "plain"
     implicitHeight: 22
-    leftPadding: 10
-    rightPadding: 10
-    topPadding: 0
-    bottomPadding: 0
-    focusPolicy: Qt.StrongFocus
+    horizontalPadding: 10
+    name: publisher?.label ?? ""
+    help: publisher?.domain ?? ""
     onClicked: switched(!isShown)
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     Accessible.role: Accessible.ListItem
-    Accessible.name: publisher?.label ?? ""
     // Read after the name; "off" tells a hidden outlet.
     Accessible.description: [publisher?.domain ?? "", isShown ? "" : "off"].filter(part => part.length > 0).join(", ")
     Accessible.checkable: true
     Accessible.checked: isShown
-    Accessible.onPressAction: clicked()
     Accessible.onToggleAction: clicked()
 
     contentItem: RowLayout {
@@ -51,7 +46,7 @@ AbstractButton {
         Text {
             textFormat: Text.PlainText
             text: row.publisher?.label ?? ""
-            font: PanelFonts.system(11)
+            font: PanelFonts.panelControl
             color: row.isShown ? PanelPalette.ink : PanelPalette.ink3
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -75,11 +70,5 @@ AbstractButton {
         HoverHighlight { }
     }
 
-    HoverHandler {
-        id: hover
-    }
 
-    ToolTip.visible: hover.hovered
-    ToolTip.text: publisher?.domain ?? ""
-    ToolTip.delay: 600
 }

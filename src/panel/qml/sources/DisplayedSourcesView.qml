@@ -47,7 +47,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 24
-            color: Qt.rgba(PanelPalette.hdr.r, PanelPalette.hdr.g, PanelPalette.hdr.b, 0.55)
+            color: PanelPalette.sectionBand
 
             RowLayout {
                 anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
@@ -69,13 +69,17 @@ Rectangle {
                     textFormat: Text.PlainText
                     objectName: "counts"
                     text: view.shownCount + "/" + view.publishers.length
-                    font: PanelFonts.fixed(9)
+                    font: PanelFonts.panelDetail
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
                     Accessible.name: view.shownCount + " of " + view.publishers.length + " shown"
                 }
 
-                TextButton {
+                PanelButton {
+                    font: PanelFonts.panelCaption
+                    implicitHeight: 15
+                    horizontalPadding: 3
+                    radius: 3
                     objectName: "allOrNone"
                     text: view.allShown ? "none" : "all"
                     enabled: view.publishers.length > 0
@@ -155,7 +159,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Sources with no items do not appear here."
-                    font: PanelFonts.system(10)
+                    font: PanelFonts.panelSecondary
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -171,7 +175,7 @@ Rectangle {
             topPadding: 7
             bottomPadding: 7
             text: "Hiding a source here only affects what you see. To stop searching it, use the sources list."
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText

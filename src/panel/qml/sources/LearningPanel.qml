@@ -16,12 +16,20 @@ Rectangle {
     readonly property var policies: [LearnSources.LearnSources.addEnabled, LearnSources.LearnSources.addDisabled,
                                      LearnSources.LearnSources.off]
 
+    // The strip's words that act ("clear", "remove", "cancel").
+    component CaptionButton: PanelButton {
+        font: PanelFonts.panelCaption
+        implicitHeight: 15
+        horizontalPadding: 3
+        radius: 3
+    }
+
     implicitHeight: column.implicitHeight + 14
     color: PanelPalette.bg
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(PanelPalette.hdr.r, PanelPalette.hdr.g, PanelPalette.hdr.b, 0.5)
+        color: PanelPalette.band
     }
 
     ColumnLayout {
@@ -39,76 +47,25 @@ Rectangle {
             Accessible.name: text
         }
 
-        // The segmented picker of the three policies.
-        Rectangle {
+        SegmentedPicker {
             objectName: "policyPicker"
             Layout.fillWidth: true
-            implicitHeight: 20
-            radius: 5
-            color: PanelPalette.bg
-            border.width: 1
-            border.color: PanelPalette.line
-            Accessible.role: Accessible.PageTabList
-            Accessible.name: "When a new outlet publishes"
-
-            Row {
-                id: choices
-
-                anchors { fill: parent; margins: 1 }
-                spacing: 0
-
-                Repeater {
-                    model: panel.policies
-
-                    AbstractButton {
-                        id: choice
-
-                        required property var modelData
-                        readonly property bool isCurrent: AppModel.learnSources === modelData
-
-                        objectName: "policy" + modelData
-                        width: choices.width / 3
-                        height: choices.height
-                        text: CatalogLabels.policy(modelData)
-                        focusPolicy: Qt.StrongFocus
-                        onClicked: if (!isCurrent) AppModel.learnSources = modelData
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
-
-                        Accessible.role: Accessible.PageTab
-                        Accessible.name: text
-                        Accessible.checkable: true
-                        Accessible.checked: isCurrent
-                        Accessible.onPressAction: clicked()
-
-                        contentItem: Text {
-                            textFormat: Text.PlainText
-                            text: choice.text
-                            font: PanelFonts.system(10)
-                            color: choice.isCurrent ? PanelPalette.ink : PanelPalette.ink2
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                        }
-
-                        background: Rectangle {
-                            radius: 4
-                            color: choice.isCurrent ? PanelPalette.selection : "transparent"
-                            border.width: choice.visualFocus ? 1 : 0
-                            border.color: PanelPalette.accent
-                        }
-
-                        LinkCursor { }
-                    }
-                }
-            }
+            evenly: true
+            segmentHeight: 18
+            segmentPadding: 0
+            font: PanelFonts.panelSecondary
+            name: "When a new outlet publishes"
+            choices: panel.policies.map(policy => ({ value: policy, text: CatalogLabels.policy(policy),
+                                                     objectName: "policy" + policy }))
+            value: AppModel.learnSources
+            onChose: policy => AppModel.learnSources = policy
         }
 
         Text {
             textFormat: Text.PlainText
             objectName: "policyHelp"
             text: CatalogLabels.policyHelp(AppModel.learnSources)
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink2
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -125,7 +82,7 @@ Rectangle {
                 objectName: "clearableText"
                 text: panel.isConfirming ? "Remove " + panel.clearable + " for good?"
                                          : panel.clearable + " collected outlets are switched off"
-                font: PanelFonts.system(9.5)
+                font: PanelFonts.panelCaption
                 color: PanelPalette.ink2
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -133,14 +90,14 @@ Rectangle {
                 Accessible.name: text
             }
 
-            TextButton {
+            CaptionButton {
                 objectName: "cancel"
                 visible: panel.clearable >= 1 && panel.isConfirming
                 text: "cancel"
                 onClicked: panel.isConfirming = false
             }
 
-            TextButton {
+            CaptionButton {
                 objectName: "remove"
                 visible: panel.clearable >= 1 && panel.isConfirming
                 text: "remove"
@@ -150,7 +107,7 @@ Rectangle {
                 }
             }
 
-            TextButton {
+            CaptionButton {
                 objectName: "clear"
                 visible: panel.clearable >= 1 && !panel.isConfirming
                 text: "clear"
@@ -162,7 +119,7 @@ Rectangle {
             textFormat: Text.PlainText
             visible: panel.isConfirming
             text: "Only outlets the list collected on its own. Seeded and hand-added ones keep their row, since a seeded one deleted here could never come back."
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
             Layout.fillWidth: true

@@ -5,8 +5,9 @@ import Pelmor
 // The paywall mark of an outlet while the list is edited: a borderless
 // button titled with the current mark that opens a menu of the three marks.
 // Choosing one emits chosen(mark); the tooltip explains the current mark.
-AbstractButton {
+PanelButton {
     id: button
+
 
     property var paywall: Paywall.Paywall.none
 
@@ -15,19 +16,17 @@ AbstractButton {
     readonly property var marks: [Paywall.Paywall.none, Paywall.Paywall.metered, Paywall.Paywall.hard]
 
     text: CatalogLabels.paywall(paywall)
+    look: "plain"
     implicitWidth: 84
     implicitHeight: 18
-    leftPadding: 4
-    rightPadding: 4
-    focusPolicy: Qt.StrongFocus
-    onClicked: menu.open()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
+    horizontalPadding: 4
+    radius: 3
+    fill: down || menu.visible ? PanelPalette.selection : "transparent"
+    name: "Paywall: " + text
+    help: menu.visible ? "" : CatalogLabels.paywallHelp(paywall)
     Accessible.role: Accessible.ButtonMenu
-    Accessible.name: "Paywall: " + text
     Accessible.description: CatalogLabels.paywallHelp(paywall)
-    Accessible.onPressAction: clicked()
+    onClicked: menu.open()
 
     contentItem: Row {
         spacing: 3
@@ -37,7 +36,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.availableWidth - 10)
             text: button.text
-            font: PanelFonts.fixed(9)
+            font: PanelFonts.panelDetail
             color: PanelPalette.ink2
             elide: Text.ElideRight
         }
@@ -50,20 +49,7 @@ AbstractButton {
         }
     }
 
-    background: Rectangle {
-        radius: 3
-        color: button.down || menu.visible ? PanelPalette.selection : "transparent"
-        border.width: button.visualFocus ? 1 : 0
-        border.color: PanelPalette.accent
-    }
 
-    HoverHandler {
-        id: hover
-    }
-
-    ToolTip.visible: hover.hovered && !menu.visible
-    ToolTip.text: CatalogLabels.paywallHelp(paywall)
-    ToolTip.delay: 600
 
     Menu {
         id: menu
@@ -82,7 +68,7 @@ AbstractButton {
                 text: CatalogLabels.paywall(modelData)
                 checkable: true
                 checked: modelData === button.paywall
-                font: PanelFonts.system(11)
+                font: PanelFonts.panelControl
                 onTriggered: if (modelData !== button.paywall) button.chosen(modelData)
             }
         }

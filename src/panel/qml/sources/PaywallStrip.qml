@@ -22,7 +22,7 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(PanelPalette.hdr.r, PanelPalette.hdr.g, PanelPalette.hdr.b, 0.5)
+        color: PanelPalette.band
     }
 
     ColumnLayout {
@@ -35,21 +35,14 @@ Rectangle {
             spacing: 6
             Layout.fillWidth: true
 
-            AbstractButton {
-                id: explain
-
+            PanelButton {
                 objectName: "explain"
+                look: "plain"
                 implicitHeight: 15
-                padding: 0
-                focusPolicy: Qt.StrongFocus
-                onClicked: strip.isExplained = !strip.isExplained
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-
-                Accessible.role: Accessible.Button
-                Accessible.name: "Paywalled, " + strip.enabledCount + "/" + strip.total + " on"
+                name: "Paywalled, " + strip.enabledCount + "/" + strip.total + " on"
                 Accessible.description: strip.isExplained ? "Hide the explanation" : "Explain"
-                Accessible.onPressAction: clicked()
+                onClicked: strip.isExplained = !strip.isExplained
+
 
                 contentItem: Row {
                     spacing: 6
@@ -67,7 +60,7 @@ Rectangle {
                         objectName: "counts"
                         anchors.verticalCenter: parent.verticalCenter
                         text: strip.enabledCount + "/" + strip.total
-                        font: PanelFonts.fixed(9)
+                        font: PanelFonts.panelDetail
                         color: PanelPalette.ink3
                         opacity: 0.7
                     }
@@ -80,36 +73,19 @@ Rectangle {
                     }
                 }
 
-                background: Rectangle {
-                    color: "transparent"
-                    radius: 2
-                    border.width: explain.visualFocus ? 1 : 0
-                    border.color: PanelPalette.accent
-                }
-
-                LinkCursor { }
             }
 
             Item {
                 Layout.fillWidth: true
             }
 
-            Row {
-                spacing: 1
-
-                Segment {
-                    objectName: "off"
-                    text: "off"
-                    isCurrent: strip.enabledCount === 0
-                    onActivated: strip.switched(false)
-                }
-
-                Segment {
-                    objectName: "on"
-                    text: "on"
-                    isCurrent: strip.enabledCount === strip.total
-                    onActivated: strip.switched(true)
-                }
+            SegmentedPicker {
+                framed: false
+                name: "Paywalled outlets"
+                choices: [{ value: false, text: "off", objectName: "off" }, { value: true, text: "on", objectName: "on" }]
+                // Neither while only some are on.
+                value: strip.enabledCount === 0 ? false : strip.enabledCount === strip.total ? true : undefined
+                onChose: on => strip.switched(on)
             }
         }
 
@@ -118,7 +94,7 @@ Rectangle {
             objectName: "explanation"
             visible: strip.isExplained
             text: "A list kept by hand, not something measured: nothing here reads an article, so no paywall is ever actually met. Switch them off, then turn back on the ones you subscribe to."
-            font: PanelFonts.system(9)
+            font: PanelFonts.panelNote
             color: PanelPalette.ink2
             wrapMode: Text.Wrap
             Layout.fillWidth: true

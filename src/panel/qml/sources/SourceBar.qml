@@ -37,43 +37,20 @@ Rectangle {
         anchors { left: parent.left; leftMargin: 9; verticalCenter: parent.verticalCenter }
         spacing: 8
 
-        AbstractButton {
-            id: sourcesButton
-
+        PanelButton {
             objectName: "sourcesButton"
+            look: "plain"
             width: 22
             height: 30
-            padding: 0
-            focusPolicy: Qt.StrongFocus
+            radius: 4
+            fill: down ? PanelPalette.hover : "transparent"
+            help: "Sources"
             onClicked: bar.openSources()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
 
-            Accessible.role: Accessible.Button
-            Accessible.name: "Sources"
-            Accessible.onPressAction: clicked()
-
-            contentItem: Item {
-                SourcesIcon {
-                    anchors.centerIn: parent
-                    size: 17
-                }
+            SourcesIcon {
+                anchors.centerIn: parent
+                size: 17
             }
-
-            background: Rectangle {
-                radius: 4
-                color: sourcesButton.down ? PanelPalette.hover : "transparent"
-                border.width: sourcesButton.visualFocus ? 1 : 0
-                border.color: PanelPalette.accent
-            }
-
-            HoverHandler {
-                id: sourcesHover
-            }
-
-            ToolTip.visible: sourcesHover.hovered
-            ToolTip.text: "Sources"
-            ToolTip.delay: 600
         }
 
         Rectangle {
@@ -87,100 +64,60 @@ Rectangle {
             objectName: "tiles"
             model: bar.publishers.slice(0, bar.capacity)
 
-            AbstractButton {
+            PanelButton {
                 id: tileButton
 
                 required property var modelData
-
                 readonly property bool isShown: writes.value(modelData.domain, modelData.isShown)
 
                 objectName: "tile:" + modelData.domain
+                look: "plain"
                 width: 30
                 height: 30
-                padding: 0
-                focusPolicy: Qt.StrongFocus
+                radius: 8
+                ringOutset: 2
+                name: tile.summary
                 onClicked: {
                     const publisher = modelData
                     const shown = !isShown
                     writes.set(publisher.domain, shown, () => AppModel.setDisplayed(shown, [publisher]))
                 }
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-
                 Accessible.role: Accessible.CheckBox
-                Accessible.name: tile.summary
                 Accessible.checkable: true
                 Accessible.checked: isShown
-                Accessible.onPressAction: clicked()
                 Accessible.onToggleAction: clicked()
 
-                contentItem: PublisherTile {
+                PublisherTile {
                     id: tile
-
                     publisher: tileButton.modelData
                     isActive: tileButton.isShown
                     size: 30
                     showsTooltip: true
                 }
-
-                background: Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: -2
-                    radius: 8
-                    color: "transparent"
-                    border.width: tileButton.visualFocus ? 1 : 0
-                    border.color: PanelPalette.accent
-                }
-
-                LinkCursor { }
             }
         }
 
-        AbstractButton {
-            id: moreButton
-
+        PanelButton {
             objectName: "more"
+            look: "plain"
             visible: bar.remaining > 0
             width: 18
             height: 30
-            padding: 0
-            text: "···"
-            focusPolicy: Qt.StrongFocus
+            radius: 4
+            fill: down ? PanelPalette.hover : "transparent"
+            help: bar.remaining + " more carrying news"
+            name: help
             onClicked: bar.openDisplayed()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
 
-            readonly property string help: bar.remaining + " more carrying news"
-
-            Accessible.role: Accessible.Button
-            Accessible.name: help
-            Accessible.onPressAction: clicked()
-
-            contentItem: Text {
+            Text {
+                anchors.fill: parent
                 textFormat: Text.PlainText
-                text: moreButton.text
+                text: "···"
                 font: PanelFonts.system(13, Font.DemiBold)
                 color: PanelPalette.ink2
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
-
-            background: Rectangle {
-                radius: 4
-                color: moreButton.down ? PanelPalette.hover : "transparent"
-                border.width: moreButton.visualFocus ? 1 : 0
-                border.color: PanelPalette.accent
-            }
-
-            HoverHandler {
-                id: moreHover
-            }
-
-            ToolTip.visible: moreHover.hovered
-            ToolTip.text: help
-            ToolTip.delay: 600
-
-            LinkCursor { }
         }
     }
 

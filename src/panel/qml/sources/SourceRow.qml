@@ -8,8 +8,9 @@ import Pelmor
 // and its domain when that differs from the name. While editing, a menu of
 // paywall marks takes the place of the badge and the domain. Pressing the
 // row emits switched() with the state asked for; the owner writes it.
-AbstractButton {
+PanelButton {
     id: row
+
 
     property var publisher
     property string label
@@ -22,23 +23,16 @@ AbstractButton {
     signal switched(bool on)
     signal paywallChosen(var paywall)
 
+    look: "plain"
     implicitHeight: 22
-    leftPadding: 10
-    rightPadding: 10
-    topPadding: 0
-    bottomPadding: 0
-    focusPolicy: Qt.StrongFocus
+    horizontalPadding: 10
+    name: label
     onClicked: switched(!isOn)
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     Accessible.role: Accessible.CheckBox
-    Accessible.name: label
     // Read after the name; "off" tells a switched-off outlet.
     Accessible.description: [domain, isOn ? "" : "off"].filter(part => part.length > 0).join(", ")
     Accessible.checkable: true
     Accessible.checked: isOn
-    Accessible.onPressAction: clicked()
     Accessible.onToggleAction: clicked()
 
     contentItem: RowLayout {
@@ -59,7 +53,7 @@ AbstractButton {
             textFormat: Text.PlainText
             objectName: "label"
             text: row.label
-            font: PanelFonts.system(11)
+            font: PanelFonts.panelControl
             color: row.isOn ? PanelPalette.ink : PanelPalette.ink2
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -75,7 +69,7 @@ AbstractButton {
             textFormat: Text.PlainText
             visible: row.isCustom
             text: "custom"
-            font: PanelFonts.fixed(8.5)
+            font: PanelFonts.panelTag
             color: PanelPalette.ink3
         }
 
@@ -91,7 +85,7 @@ AbstractButton {
             objectName: "domain"
             visible: !row.isEditing && row.domain !== row.label
             text: row.domain
-            font: PanelFonts.fixed(9)
+            font: PanelFonts.panelDetail
             color: PanelPalette.ink3
             elide: Text.ElideMiddle
             maximumLineCount: 1

@@ -11,11 +11,11 @@ Rectangle {
     id: view
 
     // The search; a search opens every category that has matches.
-    property string query: DemoSwitches.value("PELMOR_DEMO_SOURCE_SEARCH")
+    property string query
     // The categories the user opened (SourceCategory values), kept while a
     // search overrides them.
     property var expanded: []
-    property bool isEditing: DemoSwitches.isOn("PELMOR_DEMO_EDIT_SOURCES")
+    property bool isEditing: false
 
     signal addSource()
 
@@ -82,26 +82,13 @@ Rectangle {
                     color: PanelPalette.ink3
                 }
 
-                TextField {
-                    id: search
-
+                PanelTextField {
                     objectName: "search"
+                    framed: false
                     Layout.fillWidth: true
                     text: view.query
                     onTextEdited: view.query = text
-                    placeholderText: "Search sources"
-                    placeholderTextColor: PanelPalette.ink3
-                    font: PanelFonts.system(11)
-                    color: PanelPalette.ink
-                    selectByMouse: true
-                    padding: 0
-                    leftPadding: 2
-                    background: Rectangle {
-                        color: "transparent"
-                        radius: 3
-                        border.width: search.activeFocus ? 1 : 0
-                        border.color: PanelPalette.accent
-                    }
+                    placeholder: "Search sources"
                     Accessible.name: "Search sources"
                 }
 
@@ -144,7 +131,7 @@ Rectangle {
 
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 5 }
                 text: "This list decides which publishers you see, not where news is fetched from. Items arrive from each company's feeds; what is not tracked never appears here."
-                font: PanelFonts.system(9)
+                font: PanelFonts.panelNote
                 color: PanelPalette.ink3
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
@@ -263,11 +250,17 @@ Rectangle {
                 anchors.fill: parent
                 spacing: 0
 
-                FooterButton {
+                PanelButton {
                     objectName: "addSource"
+                    look: "row"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    horizontalPadding: 10
+                    spacing: 7
+                    symbolSlot: 10
+                    font: PanelFonts.panelControl
                     symbol: "plus"
+                    symbolColor: PanelPalette.ink3
                     text: "Add a source"
                     onClicked: view.addSource()
                 }
@@ -278,13 +271,19 @@ Rectangle {
                     color: PanelPalette.line
                 }
 
-                FooterButton {
+                PanelButton {
                     objectName: "edit"
+                    look: "row"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    horizontalPadding: 10
+                    spacing: 7
+                    symbolSlot: 10
+                    font: PanelFonts.panelControl
                     symbol: view.isEditing ? "checkmark" : "slider.horizontal.3"
+                    symbolColor: view.isEditing ? PanelPalette.ink : PanelPalette.ink3
+                    textColor: view.isEditing ? PanelPalette.ink : PanelPalette.ink2
                     text: view.isEditing ? "Done" : "Edit sources"
-                    isOn: view.isEditing
                     onClicked: view.isEditing = !view.isEditing
                 }
             }
