@@ -8,7 +8,10 @@ Item {
 
     required property Navigation navigation
 
-    property RouteScreen current: null
+    // A RouteScreen. Its screens are compiled when the first one is shown,
+    // not while the panel draws its first frame.
+    property Item current: null
+    property Component screenComponent: null
     // While a screen is over the list, the list takes no input: Qt offers
     // every press to the pointer handlers beneath an item that accepted it,
     // so the screen's own catch-all alone would let a tap reach a row.
@@ -24,6 +27,8 @@ Item {
             animates ? current.dismiss() : current.destroy()
         current = null
         if (navigation.route !== Navigation.Route.companies) {
+            if (!screenComponent)
+                screenComponent = Qt.createComponent("RouteScreen.qml")
             current = screenComponent.createObject(host, {
                 navigation: navigation,
                 route: navigation.route,
@@ -32,11 +37,6 @@ Item {
                 offset: animates ? 1 : 0,
             })
         }
-    }
-
-    Component {
-        id: screenComponent
-        RouteScreen {}
     }
 
     Connections {
