@@ -137,7 +137,7 @@ TEST_F(AppModelActions, EditingACompanyRewritesItsLinks)
     EXPECT_EQ(link("acme.example", LinkKind::github), "https://github.com/acme");
     // The company was scanned again after the change.
     EXPECT_TRUE(waitUntil([&] { return model().lastScan().isValid() && !model().isScanning(); }));
-    EXPECT_EQ(model().record(*company("Acme"))->aliases, "Acme Corp");
+    EXPECT_EQ(model().record(company("Acme")->id)->aliases, "Acme Corp");
 }
 
 TEST_F(AppModelActions, FeedsAreAddedChangedSwitchedAndRetried)
@@ -146,6 +146,7 @@ TEST_F(AppModelActions, FeedsAreAddedChangedSwitchedAndRetried)
     model();
 
     model().addFeed(acme, SourceKind::blog, "https://acme.example/blog.xml", "Blog");
+    settle();
     ASSERT_EQ(model().feeds().size(), 1);
     SourceRecord feed = model().feeds().first();
     EXPECT_TRUE(model().isScanning());
@@ -164,6 +165,7 @@ TEST_F(AppModelActions, FeedsAreAddedChangedSwitchedAndRetried)
     EXPECT_TRUE(waitUntil([&] { return !model().isScanning(); }));
 
     model().updateFeed(*feed.id, acme, SourceKind::press, "https://acme.example/press.xml", "Press");
+    settle();
     feed = model().feeds().first();
     EXPECT_EQ(feed.url, "https://acme.example/press.xml");
     EXPECT_EQ(feed.kind, "press");
@@ -188,10 +190,12 @@ TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(image.save(&buffer, format)) << format;
         model().removeLogo(*company("Acme"));
+        settle();
         EXPECT_EQ(company("Acme")->logoPath, "") << format;
         // Site icons never come as TIFF.
         const bool listed = QByteArray(format) != "tiff";
         EXPECT_EQ(model().adoptLogoImage(data, *company("Acme")), listed) << format;
+        settle();
         EXPECT_EQ(company("Acme")->logoPath, listed ? QStringLiteral("acme.example.png") : QString()) << format;
     }
     // SVG needs the fonts of a QGuiApplication, which the panel has and this
@@ -200,6 +204,7 @@ TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
                            R"(<rect width="32" height="32" fill="teal"/></svg>)";
     model().removeLogo(*company("Acme"));
     EXPECT_FALSE(model().adoptLogoImage(svg, *company("Acme")));
+    settle();
     EXPECT_EQ(company("Acme")->logoPath, "");
 }
 
@@ -214,6 +219,7 @@ TEST_F(AppModelActions, CustomOutletsAreNormalisedAndSwitchedOn)
                  {"trade.example", "Trade Weekly", "trade.example", "Trade Weekly"}};
     for (const auto &c : cases) {
         model().addCustomSource(c.domain, c.name, SourceCategory::trade);
+        settle();
         const auto row = std::ranges::find(model().catalog(), c.stored, &CatalogRecord::domain);
         ASSERT_NE(row, model().catalog().end()) << c.domain.toStdString();
         EXPECT_EQ(row->name, c.label);
@@ -230,10 +236,10 @@ TEST_F(AppModelActions, CustomOutletsAreNormalisedAndSwitchedOn)
 TEST_F(AppModelActions, TheNotifyLevelIsKeptAsGiven)
 {
     addCompany("Acme", "acme.example");
-    EXPECT_EQ(model().notifyLevelFor(*company("Acme")), "high");
+    EXPECT_EQ(model().notifyLevelFor(company("Acme")->id), "high");
 
     for (const QString &level : QStringList{"notable", "none", "something newer"}) {
         model().setNotifyLevel(*company("Acme"), level);
-        EXPECT_EQ(model().notifyLevelFor(*company("Acme")), level);
+        EXPECT_EQ(model().notifyLevelFor(company("Acme")->id), level);
     }
 }
