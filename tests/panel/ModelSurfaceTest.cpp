@@ -104,8 +104,8 @@ TEST_F(ModelSurfaceTest, QmlBuildsDraftsForTheForms)
     // Discovery runs against the loopback server, which knows no such site.
     ASSERT_TRUE(waitUntil([&] { return model().populating().isEmpty(); }));
     EXPECT_EQ(evaluate("AppModel.companies.map(c => c.name).sort().join()"), "Acme,Globex,Initech");
-    EXPECT_EQ(evaluate("AppModel.aliasesFor(AppModel.companies.find(c => c.name === 'Initech'))"), "Initrode");
-    EXPECT_EQ(evaluate("AppModel.linksFor(AppModel.companies.find(c => c.name === 'Initech'))"
+    EXPECT_EQ(evaluate("AppModel.aliasesFor(AppModel.companies.find(c => c.name === 'Initech').id)"), "Initrode");
+    EXPECT_EQ(evaluate("AppModel.linksFor(AppModel.companies.find(c => c.name === 'Initech').id)"
                        ".some(link => link.url === 'https://initech.example/press')"),
               true);
 }

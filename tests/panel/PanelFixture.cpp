@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "ConnectTo.h"
 #include "Database.h"
 #include "PanelEngine.h"
 
@@ -12,6 +13,11 @@ PanelFixture::PanelFixture()
     qputenv("PELMOR_DB", database.toUtf8());
     qunsetenv("PELMOR_DEMO_POPULATING");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_directory.filePath(QStringLiteral("settings")));
+    // The scans that actions start reach a local server that never
+    // answers, so they change nothing while a test looks.
+    m_silentServer.listen(QHostAddress::LocalHost);
+    const QString everyHost = QStringLiteral("*=127.0.0.1:") + QString::number(m_silentServer.serverPort());
+    ConnectTo::setCurrent(ConnectTo::parse(everyHost));
     m_store = std::make_unique<Store>(database);
     m_scanner = std::make_unique<Scanner>(*m_store);
     m_model = std::make_unique<AppModel>(*m_store, *m_scanner);
@@ -69,9 +75,9 @@ qint64 PanelFixture::addItem(qint64 companyId, const QString &title, const QStri
     return items.first().id.value_or(0);
 }
 
-void PanelFixture::failFeed(qint64 feedId)
+void PanelFixture::failFeed(qint64 feedId, const QString &error)
 {
-    m_store->recordFetch(feedId, std::nullopt, std::nullopt, QStringLiteral("HTTP 500"));
+    m_store->recordFetch(feedId, std::nullopt, std::nullopt, error);
 }
 
 void PanelFixture::addLink(qint64 companyId, LinkKinds::LinkKind kind, const QString &url)

@@ -63,7 +63,7 @@ ColumnLayout {
 
     LinkCardsRow {
         Layout.fillWidth: true
-        links: AppModel.linkCardsFor(detail.company)
+        links: AppModel.linkCardsFor(detail.company.id)
     }
 
     EditCompanyRow {

@@ -9,9 +9,9 @@ import Pelmor
 Item {
     id: row
 
-    required property var feed
+    required property sourceRecord feed
     // The name of the feed's company.
-    property string companyName
+    required property string companyName
     readonly property string reason: FeedValues.reason(feed.lastError)
     readonly property string kindLabel: FeedValues.kindLabel(feed.kind)
 

@@ -9,10 +9,6 @@ import Pelmor
 Rectangle {
     id: view
 
-    // The model, or in tests a stand-in with companyDraft(domain, name,
-    // aliases, links).
-    property var appModel: AppModel
-
     // A demonstration may open the form with a domain typed, and looking.
     property string domain: DemoSwitches.value("PELMOR_DEMO_DOMAIN")
     property string name
@@ -36,7 +32,7 @@ Rectangle {
 
     function submit() {
         if (canAdd)
-            add(appModel.companyDraft(domain, name, aliases, links))
+            add(AppModel.companyDraft(domain, name, aliases, links))
     }
 
     color: PanelPalette.bg

@@ -9,12 +9,7 @@ import Pelmor
 Rectangle {
     id: view
 
-    // The model's Company value.
-    required property var company
-    // The model, or in tests a stand-in with aliasesFor, linksFor,
-    // feedCountFor, itemCount, updateCompany, removeCompany, adoptLogoImage
-    // and removeLogo.
-    property var appModel: AppModel
+    required property company company
 
     property string name
     property string aliases
@@ -40,21 +35,21 @@ Rectangle {
         loaded = true
         name = company.name
         tint = company.tint
-        aliases = appModel.aliasesFor(company)
-        storedNotifyLevel = appModel.notifyLevelFor(company)
+        aliases = AppModel.aliasesFor(company.id)
+        storedNotifyLevel = AppModel.notifyLevelFor(company.id)
         notifyLevel = storedNotifyLevel
-        links = LinkEntries.merged(appModel.linksFor(company))
+        links = LinkEntries.merged(AppModel.linksFor(company.id))
     }
 
     function save() {
         if (notifyLevel !== storedNotifyLevel)
-            appModel.setNotifyLevel(company, notifyLevel)
-        appModel.updateCompany(company, name.length > 0 ? name : company.name, aliases, tint, links)
+            AppModel.setNotifyLevel(company, notifyLevel)
+        AppModel.updateCompany(company, name.length > 0 ? name : company.name, aliases, tint, links)
         done()
     }
 
     function remove() {
-        appModel.removeCompany(company)
+        AppModel.removeCompany(company)
         deleted()
     }
 
@@ -159,7 +154,6 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.topMargin: 6
                         company: view.company
-                        appModel: view.appModel
                         tint: view.tint
                         onChose: tint => view.tint = tint
 
@@ -225,8 +219,8 @@ Rectangle {
                     Layout.topMargin: 6
                     confirming: view.confirmingRemoval
                     warning: confirming ? CompanyForms.removalWarning(view.company.name,
-                                                                      view.appModel.feedCountFor(view.company),
-                                                                      view.appModel.itemCount(view.company))
+                                                                      AppModel.feedCountFor(view.company.id),
+                                                                      AppModel.itemCount(view.company.id))
                                         : ""
                     onAsk: view.confirmingRemoval = true
                     onKeep: view.confirmingRemoval = false

@@ -11,8 +11,7 @@ import Pelmor
 ColumnLayout {
     id: editor
 
-    required property var company
-    required property var appModel
+    required property company company
     // The tile colour chosen so far; chose(colour) tells a new pick.
     property color tint
     property alias logoURL: addressField.text
@@ -34,7 +33,7 @@ ColumnLayout {
         const data = source.readFile(file)
         if (data.byteLength === 0)
             return
-        if (appModel.adoptLogoImage(data, company))
+        if (AppModel.adoptLogoImage(data, company))
             logoError = ""
     }
 
@@ -49,7 +48,7 @@ ColumnLayout {
         id: source
 
         onFetched: data => {
-            if (editor.appModel.adoptLogoImage(data, editor.company)) {
+            if (AppModel.adoptLogoImage(data, editor.company)) {
                 editor.logoError = ""
                 editor.logoURL = ""
             } else {
@@ -126,7 +125,7 @@ ColumnLayout {
             visible: editor.company.logoPath.length > 0
             text: "Remove"
             Accessible.name: "Remove the logo"
-            onClicked: editor.appModel.removeLogo(editor.company)
+            onClicked: AppModel.removeLogo(editor.company)
         }
     }
 

@@ -212,7 +212,7 @@ Rectangle {
 
                     StatisticRow {
                         label: "Companies"
-                        value: AppModel.companies.length
+                        value: AppModel.companyCount
                         Layout.fillWidth: true
                     }
                     StatisticRow {
@@ -222,7 +222,7 @@ Rectangle {
                     }
                     StatisticRow {
                         label: "Sources on"
-                        value: AppModel.catalog.filter(record => record.enabled).length + " of " + AppModel.catalog.length
+                        value: AppModel.enabledCatalogCount + " of " + AppModel.catalogCount
                         Layout.fillWidth: true
                     }
                     StatisticRow {

@@ -3,14 +3,11 @@ import QtQuick.Layouts
 import Pelmor
 
 // The row of time-window buttons at the top of the panel. Choosing one sets
-// the model's window and reloads, so stories, top slots and outlets are
-// rebuilt for it.
+// the model's window, and the model's reload rebuilds stories, top slots and
+// outlets for it.
 Rectangle {
     id: bar
 
-    // What the bar reads and sets: the application's model, or in tests any
-    // object with a window and a reload().
-    property var appModel: AppModel
     readonly property var windows: [
         { window: TimeWindow.TimeWindow.hour, label: "1h", help: "Last hour" },
         { window: TimeWindow.TimeWindow.halfDay, label: "12h", help: "Last 12 hours" },
@@ -21,8 +18,7 @@ Rectangle {
     ]
 
     function select(window) {
-        appModel.window = window
-        appModel.reload()
+        AppModel.window = window
     }
 
     implicitHeight: 26
@@ -43,7 +39,7 @@ Rectangle {
                 window: modelData.window
                 label: modelData.label
                 help: modelData.help
-                isSelected: bar.appModel.window === window
+                isSelected: AppModel.window === window
                 onClicked: bar.select(window)
             }
         }
