@@ -204,8 +204,9 @@ public:
     // Drafts for the company forms, as QML cannot construct them.
     Q_INVOKABLE LinkDraft linkDraft(LinkKinds::LinkKind kind, const QString &label = {},
                                     const QString &url = {}) const;
+    // The links as QML holds them: a list of link drafts, as values.
     Q_INVOKABLE CompanyDraft companyDraft(const QString &domain, const QString &name = {},
-                                          const QString &aliases = {}, const QList<LinkDraft> &links = {}) const;
+                                          const QString &aliases = {}, const QVariantList &links = {}) const;
 
     // Editing. Store errors are ignored: the panel shows what reload finds.
     Q_INVOKABLE void addCompany(const CompanyDraft &draft);

@@ -29,9 +29,14 @@ LinkDraft AppModel::linkDraft(LinkKind kind, const QString &label, const QString
 }
 
 CompanyDraft AppModel::companyDraft(const QString &domain, const QString &name, const QString &aliases,
-                                    const QList<LinkDraft> &links) const
+                                    const QVariantList &links) const
 {
-    return {.domain = domain, .name = name, .aliases = aliases, .links = links};
+    CompanyDraft draft{.domain = domain, .name = name, .aliases = aliases};
+    for (const QVariant &link : links) {
+        if (link.canConvert<LinkDraft>())
+            draft.links.append(link.value<LinkDraft>());
+    }
+    return draft;
 }
 
 void AppModel::addCompany(const CompanyDraft &draft)

@@ -4,6 +4,8 @@
 #include "Database.h"
 #include "PanelEngine.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QStringList>
 
@@ -13,17 +15,22 @@ PanelFixture::PanelFixture()
     qputenv("PELMOR_DB", database.toUtf8());
     qunsetenv("PELMOR_DEMO_POPULATING");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_directory.filePath(QStringLiteral("settings")));
-    // The scans that actions start reach a local server that never
-    // answers, so they change nothing while a test looks.
-    m_silentServer.listen(QHostAddress::LocalHost);
-    const QString everyHost = QStringLiteral("*=127.0.0.1:") + QString::number(m_silentServer.serverPort());
-    ConnectTo::setCurrent(ConnectTo::parse(everyHost));
+    // The scans that actions start reach no one: every host is a closed
+    // local port, so they fail at once and touch only the feeds' records.
+    ConnectTo::setCurrent(ConnectTo::parse(u"*=127.0.0.1:9"));
     m_store = std::make_unique<Store>(database);
     m_scanner = std::make_unique<Scanner>(*m_store);
     m_model = std::make_unique<AppModel>(*m_store, *m_scanner);
 }
 
-PanelFixture::~PanelFixture() = default;
+PanelFixture::~PanelFixture()
+{
+    // A scan still running would come back to a scanner that is gone.
+    QElapsedTimer waited;
+    waited.start();
+    while (m_model->isScanning() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 void PanelFixture::clear()
 {

@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -54,7 +53,6 @@ public:
 
 private:
     QTemporaryDir m_directory;
-    QTcpServer m_silentServer;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<Scanner> m_scanner;
     std::unique_ptr<AppModel> m_model;

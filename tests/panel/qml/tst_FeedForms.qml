@@ -167,11 +167,11 @@ Item {
             verify(search.length > 0)
             compare(findChild(form, "search").text, decodeURIComponent(search))
             form.save()
-            compare(stored().split("\n")[0], search + " googleNews Google News 1")
+            compare(stored().split("\n")[0], search + " google_news Google News 1")
         }
 
         function test_aNewsSearchFeedOpensAsOne() {
-            PanelFixture.execute("UPDATE source SET kind = 'googleNews', url = 'https://news.example/rss' WHERE id = "
+            PanelFixture.execute("UPDATE source SET kind = 'google_news', url = 'https://news.example/rss' WHERE id = "
                                  + feedIds[0])
             PanelFixture.reload()
             const form = make(editComponent, { company: acme, feed: acmeFeed(0) })

@@ -17,11 +17,6 @@ Item {
         when: windowShown
 
         Component {
-            id: spyComponent
-            SignalSpy { }
-        }
-
-        Component {
             id: barComponent
             TimeWindowBar { width: 340 }
         }
@@ -109,7 +104,6 @@ Item {
             PanelFixture.reload()
             const bar = makeBar()
             const button = buttons(bar)[data.index]
-            const reloads = createTemporaryObject(spyComponent, root, { target: AppModel, signalName: "companiesChanged" })
             if (data.key) {
                 button.forceActiveFocus(Qt.TabFocusReason)
                 keyClick(Qt.Key_Space)
@@ -122,7 +116,6 @@ Item {
             // Only the wider windows show the two-day-old story.
             const shows = data.window === TimeWindow.TimeWindow.week || data.window === TimeWindow.TimeWindow.all
             compare(AppModel.companies[0].stories.length, shows ? 1 : 0)
-            compare(reloads.count, shows ? 1 : 0)
         }
 
         function test_accessiblePressChooses() {

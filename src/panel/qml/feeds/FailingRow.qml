@@ -9,7 +9,7 @@ import Pelmor
 Item {
     id: row
 
-    required property sourceRecord feed
+    required property var feed
     // The name of the feed's company.
     required property string companyName
     readonly property string reason: FeedValues.reason(feed.lastError)

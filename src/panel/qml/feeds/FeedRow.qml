@@ -9,7 +9,7 @@ import Pelmor
 Item {
     id: row
 
-    required property sourceRecord feed
+    required property var feed
     readonly property string label: feed.title.length > 0 ? feed.title : FeedValues.kindLabel(feed.kind)
 
     signal edit()
