@@ -1,12 +1,17 @@
 #include "AppModel.h"
 #include "BenchData.h"
+#include "CompanyListModel.h"
 #include "Scanner.h"
 #include "Store.h"
+#include "StoryListModel.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 namespace {
 
@@ -98,5 +103,58 @@ void firstReload(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
 }
 BENCHMARK(firstReload)->Unit(benchmark::kMillisecond);
+
+// A click on the "All" window: from the store write to the last row the
+// panel's lists change, with the company list and the clicked company's
+// stories attached as the panel attaches them. Whatever the model leaves for
+// later (the reload it was asked for) runs between clicks, untimed.
+enum class Click { markRead, hide, feedSwitch };
+
+void click(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    AppModel model(f.store, f.scanner);
+    model.setWindow(TimeWindow::all);
+    CompanyListModel companies;
+    companies.setAppModel(&model);
+    StoryListModel stories;
+    stories.setCompanyId(f.companyIds.first());
+    stories.setAppModel(&model);
+    QCoreApplication::processEvents();
+
+    const auto kind = static_cast<Click>(state.range(0));
+    const QList<ItemRecord> items = f.store.items(f.companyIds.first(), itemsPerCompany);
+    const SourceRecord feed = f.store.sources(f.companyIds.first()).first();
+    qsizetype next = 0;
+    bool on = false;
+    for (auto _ : state) {
+        const qint64 item = *items.at(next++ % items.size()).id;
+        switch (kind) {
+        case Click::markRead:
+            model.markRead({item});
+            break;
+        case Click::hide:
+            model.setHidden(true, {item});
+            break;
+        case Click::feedSwitch:
+            model.setFeedEnabled(feed, on = !on);
+            break;
+        }
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        if (kind == Click::hide)
+            f.store.setHidden(false, {item});
+        state.ResumeTiming();
+    }
+    f.store.setSourceEnabled(true, *feed.id);
+    f.store.markUnread(24 * 365 * 10);
+    static constexpr std::array labels{"mark read", "hide", "feed switch"};
+    state.SetLabel(labels[std::size_t(state.range(0))]);
+}
+BENCHMARK(click)
+    ->Arg(static_cast<int>(Click::markRead))
+    ->Arg(static_cast<int>(Click::hide))
+    ->Arg(static_cast<int>(Click::feedSwitch))
+    ->Unit(benchmark::kMillisecond);
 
 }

@@ -2,9 +2,9 @@
 
 #include "AppModel.h"
 
-AppListModel::AppListModel(ListChanged listChanged, QObject *parent)
+AppListModel::AppListModel(QList<ListChanged> listsChanged, QObject *parent)
     : KeyedListModel(parent)
-    , m_listChanged(listChanged)
+    , m_listsChanged(std::move(listsChanged))
 {
 }
 
@@ -15,8 +15,10 @@ void AppListModel::setAppModel(AppModel *model)
     if (m_appModel)
         disconnect(m_appModel, nullptr, this, nullptr);
     m_appModel = model;
-    if (m_appModel)
-        connect(m_appModel, m_listChanged, this, &AppListModel::refresh);
+    if (m_appModel) {
+        for (const ListChanged changed : std::as_const(m_listsChanged))
+            connect(m_appModel, changed, this, &AppListModel::refresh);
+    }
     Q_EMIT appModelChanged();
     refresh();
 }

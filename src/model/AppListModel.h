@@ -6,9 +6,9 @@
 
 class AppModel;
 
-// A keyed list model that follows one of the application model's lists:
-// setting `appModel` connects to that list's change signal, and the rows
-// are rebuilt in place by refresh() whenever it fires.
+// A keyed list model that follows the application model's lists: setting
+// `appModel` connects to the change signals of the lists it shows, and the
+// rows are rebuilt in place by refresh() whenever one fires.
 class AppListModel : public KeyedListModel
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ Q_SIGNALS:
 
 protected:
     using ListChanged = void (AppModel::*)();
-    AppListModel(ListChanged listChanged, QObject *parent);
+    AppListModel(QList<ListChanged> listsChanged, QObject *parent);
 
     // Brings the rows up to date with the model (none without one).
     virtual void refresh() = 0;
@@ -33,5 +33,5 @@ protected:
     QPointer<AppModel> m_appModel;
 
 private:
-    ListChanged m_listChanged;
+    QList<ListChanged> m_listsChanged;
 };

@@ -13,15 +13,37 @@
 // Everything one reload reads and builds, published only once all of it is
 // in hand, so that a failed read never leaves the views half updated.
 struct AppModel::Snapshot {
+    QList<CompanyRecord> records;
     QList<CatalogRecord> catalog;
-    QHash<qint64, int> collectedPublishersByCompany;
-    QList<Publisher> publishers;
-    QHash<qint64, QList<Publisher>> publishersByCompany;
-    QList<Company> companies;
     QList<SourceRecord> feeds;
-    int storedItemCount = 0;
-    int feedCount = 0;
-    int failingCount = 0;
+    QList<Company> companies; // in the records' order
+    QHash<qint64, Tally> tallies;
+};
+
+// What every company's items are shown against in one reload.
+struct AppModel::Frame {
+    Frame(const Snapshot &snapshot, TimeWindow window)
+        : stampForms(Age::localNow())
+    {
+        for (const CatalogRecord &row : snapshot.catalog) {
+            if (row.enabled)
+                enabledDomains.insert(row.domain);
+        }
+        for (const SourceRecord &feed : snapshot.feeds)
+            feedsByCompany[feed.companyId].append(feed);
+        if (const std::optional<qint64> lookBack = lookBackSeconds(window))
+            cutOff = stampForms.now().toMSecsSinceEpoch() - *lookBack * 1000;
+    }
+
+    [[nodiscard]] std::optional<QDateTime> readAfterTime() const
+    {
+        return cutOff ? std::optional(QDateTime::fromMSecsSinceEpoch(*cutOff, Qt::UTC)) : std::nullopt;
+    }
+
+    QSet<QString> enabledDomains;
+    QHash<qint64, QList<SourceRecord>> feedsByCompany;
+    Age::StampForms stampForms;
+    std::optional<qint64> cutOff; // items published until then are out of the window; none: every item is in
 };
 
 AppModel::AppModel(Store &store, Scanner &scanner, QObject *parent)
@@ -54,7 +76,7 @@ void AppModel::setWindow(TimeWindow window)
         return;
     m_window = window;
     Q_EMIT windowChanged();
-    reload();
+    requestReload();
 }
 
 void AppModel::setScanIntervalMinutes(int minutes)
@@ -80,7 +102,7 @@ void AppModel::setRetentionDays(int days)
     m_settings.sync();
     Q_EMIT retentionDaysChanged();
     pruneWithoutReload();
-    reload();
+    requestReload();
 }
 
 void AppModel::setHoverReveal(HoverReveal reveal)
@@ -102,7 +124,7 @@ void AppModel::setLearnSources(LearnSources policy)
     m_settings.sync();
     Q_EMIT learnSourcesChanged();
     fileDiscoveredPublishers();
-    reload();
+    requestReload();
 }
 
 QString AppModel::scanPeriod() const
@@ -120,6 +142,11 @@ int AppModel::clearableSourceCount() const
     return static_cast<int>(std::ranges::count_if(m_catalog, [&](const CatalogRecord &row) {
         return !row.enabled && !row.isCustom && row.category == uncategorised;
     }));
+}
+
+int AppModel::enabledCatalogCount() const
+{
+    return static_cast<int>(std::ranges::count(m_catalog, true, &CatalogRecord::enabled));
 }
 
 PaywalledCoverage AppModel::paywalledCoverage() const
@@ -159,55 +186,62 @@ QStringList AppModel::hiddenPublisherList() const
     return domains;
 }
 
-QList<Publisher> AppModel::publishersFor(const Company &company) const
+QList<Publisher> AppModel::publishersFor(qint64 companyId) const
 {
-    return m_publishersByCompany.value(company.id);
+    return m_publishersByCompany.value(companyId);
 }
 
-QList<SourceRecord> AppModel::feedsFor(const Company &company) const
+QList<SourceRecord> AppModel::feedsFor(qint64 companyId) const
 {
     QList<SourceRecord> feeds;
     std::ranges::copy_if(m_feeds, std::back_inserter(feeds),
-                         [&](const SourceRecord &feed) { return feed.companyId == company.id; });
+                         [&](const SourceRecord &feed) { return feed.companyId == companyId; });
     return feeds;
 }
 
-int AppModel::feedCountFor(const Company &company) const
+int AppModel::feedCountFor(qint64 companyId) const
 {
-    return static_cast<int>(std::ranges::count(m_feeds, company.id, &SourceRecord::companyId));
+    return static_cast<int>(std::ranges::count(m_feeds, companyId, &SourceRecord::companyId));
 }
 
-QString AppModel::companyName(const SourceRecord &feed) const
+QString AppModel::companyName(qint64 companyId) const
 {
-    const auto company = std::ranges::find(m_companies, feed.companyId, &Company::id);
+    const auto company = std::ranges::find(m_companies, companyId, &Company::id);
     return company == m_companies.end() ? QString() : company->name;
 }
 
-QString AppModel::aliasesFor(const Company &company)
+bool AppModel::hasOtherFeedAt(qint64 companyId, const QString &url, qint64 feedId) const
 {
-    const std::optional<CompanyRecord> row = record(company);
+    return std::ranges::any_of(m_feeds, [&](const SourceRecord &feed) {
+        return feed.companyId == companyId && feed.storedId() != feedId && feed.url == url;
+    });
+}
+
+QString AppModel::aliasesFor(qint64 companyId)
+{
+    const std::optional<CompanyRecord> row = record(companyId);
     return row ? row->aliases : QString();
 }
 
-QString AppModel::notifyLevelFor(const Company &company)
+QString AppModel::notifyLevelFor(qint64 companyId)
 {
-    const std::optional<CompanyRecord> row = record(company);
+    const std::optional<CompanyRecord> row = record(companyId);
     return row ? row->notifyLevel : QString();
 }
 
-QList<CompanyLink> AppModel::linksFor(const Company &company)
+QList<CompanyLink> AppModel::linksFor(qint64 companyId)
 {
-    return orEmpty([&] { return m_store.links(company.id); });
+    return orEmpty([&] { return m_store.links(companyId); });
 }
 
-QList<CompanyLink> AppModel::linkCardsFor(const Company &company)
+QList<CompanyLink> AppModel::linkCardsFor(qint64 companyId)
 {
-    return forDisplay(linksFor(company));
+    return forDisplay(linksFor(companyId));
 }
 
-int AppModel::itemCount(const Company &company)
+int AppModel::itemCount(qint64 companyId)
 {
-    return static_cast<int>(orEmpty([&] { return m_store.itemCount(company.id); }));
+    return static_cast<int>(orEmpty([&] { return m_store.itemCount(companyId); }));
 }
 
 int AppModel::hiddenItemCount()
@@ -222,6 +256,7 @@ QSet<qint64> AppModel::matchingItemIds(const SearchQuery &query)
 
 void AppModel::reload()
 {
+    m_reloadRequested = false;
     try {
         publish(read());
     } catch (const DatabaseError &error) {
@@ -230,44 +265,31 @@ void AppModel::reload()
     }
 }
 
+void AppModel::requestReload()
+{
+    if (m_reloadRequested)
+        return;
+    m_reloadRequested = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_reloadRequested)
+                reload();
+        },
+        Qt::QueuedConnection);
+}
+
 AppModel::Snapshot AppModel::read()
 {
     // Taken before any items are read, so that a write while they are read
     // shows as a new version next time.
     const ItemsVersion itemsVersion = m_store.itemsVersion();
     const bool itemsChanged = itemsVersion != m_itemsVersion;
-    const QList<CompanyRecord> companies = m_store.companies();
-    Snapshot snapshot;
-    snapshot.feeds = m_store.sources();
-    snapshot.catalog = m_store.catalog();
-
-    QHash<qint64, QList<SourceRecord>> feedsByCompany;
-    for (const SourceRecord &feed : std::as_const(snapshot.feeds))
-        feedsByCompany[feed.companyId].append(feed);
-
-    QSet<QString> enabledDomains;
-    Publisher::Context context{.hidden = m_hiddenPublishers};
-    for (const CatalogRecord &row : std::as_const(snapshot.catalog)) {
-        if (row.enabled)
-            enabledDomains.insert(row.domain);
-        if (!context.names.contains(row.domain))
-            context.names.insert(row.domain, row.name);
-    }
-    for (const CompanyRecord &company : companies)
-        context.ownedDomains.insert(company.domain);
-
-    const Age::StampForms stampForms(Age::localNow());
-    const QDateTime &now = stampForms.now();
-    const std::optional<qint64> lookBack = lookBackSeconds(m_window);
-    const bool windowed = lookBack.has_value();
-    const qint64 cutOff = windowed ? now.toMSecsSinceEpoch() - *lookBack * 1000 : 0;
-    const std::optional<qint64> readAfter = windowed ? std::optional(cutOff) : std::nullopt;
-    const std::optional<QDateTime> readAfterTime =
-        windowed ? std::optional(QDateTime::fromMSecsSinceEpoch(cutOff, Qt::UTC)) : std::nullopt;
+    Snapshot snapshot{.records = m_store.companies(), .catalog = m_store.catalog(), .feeds = m_store.sources()};
+    const Frame frame(snapshot, m_window);
 
     std::unordered_map<qint64, CompanyItems> itemsByCompany; // of the companies there are now
-    QHash<QString, int> allCounts;
-    for (const CompanyRecord &company : companies) {
+    for (const CompanyRecord &company : std::as_const(snapshot.records)) {
         if (!company.id)
             continue;
         const qint64 id = *company.id;
@@ -278,64 +300,109 @@ AppModel::Snapshot AppModel::read()
             items = std::move(kept.mapped());
         // Only the items in the time window are read: the first frame and
         // memory pay for what is shown, and a wider window reads again.
-        if (kept.empty() || itemsChanged || !items.covers(readAfter))
-            items.update(m_store.items(id, Store::itemReadLimit, readAfterTime), readAfter);
-
-        QSet<QString> collected;
-        QHash<QString, int> counts;
-        QList<qsizetype> shown;
-        shown.reserve(items.size());
-        for (qsizetype position = 0; position < items.size(); ++position) {
-            const ItemRecord &item = items.at(position).record;
-            if (item.isHidden || (windowed && items.at(position).publishedMsecs <= cutOff))
-                continue;
-            collected.insert(item.publisher);
-            if (!enabledDomains.contains(item.publisher))
-                continue;
-            ++counts[item.publisher];
-            ++snapshot.storedItemCount;
-            if (!m_hiddenPublishers.contains(item.publisher))
-                shown.append(position);
-        }
-        items.prepare(shown, stampForms);
-        for (auto count = counts.cbegin(); count != counts.cend(); ++count)
-            allCounts[count.key()] += count.value();
-        snapshot.collectedPublishersByCompany.insert(id, static_cast<int>(collected.size()));
-        snapshot.publishersByCompany.insert(id, Publisher::rank(counts, context));
-        snapshot.companies.append(
-            Company::build(company, feedsByCompany.value(id), items, shown, m_populating.value(id), now));
+        if (kept.empty() || itemsChanged || !items.covers(frame.cutOff))
+            items.update(m_store.items(id, Store::itemReadLimit, frame.readAfterTime()), frame.cutOff);
+        build(snapshot, company, items, frame);
     }
     // Only once every company's items are read: after a failed read the next
     // reload reads them all again.
     m_itemsByCompany = std::move(itemsByCompany);
     m_itemsVersion = itemsVersion;
-    snapshot.publishers = Publisher::rank(allCounts, context);
-
-    for (const SourceRecord &feed : std::as_const(snapshot.feeds)) {
-        snapshot.feedCount += feed.enabled ? 1 : 0;
-        snapshot.failingCount += feed.failureCount >= 1 ? 1 : 0;
-    }
     return snapshot;
+}
+
+void AppModel::build(Snapshot &snapshot, const CompanyRecord &record, CompanyItems &items, const Frame &frame)
+{
+    const qint64 id = *record.id;
+    Tally tally;
+    QSet<QString> collected;
+    QList<qsizetype> shown;
+    shown.reserve(items.size());
+    for (qsizetype position = 0; position < items.size(); ++position) {
+        const ItemRecord &item = items.at(position).record;
+        if (item.isHidden || (frame.cutOff && items.at(position).publishedMsecs <= *frame.cutOff))
+            continue;
+        collected.insert(item.publisher);
+        if (!frame.enabledDomains.contains(item.publisher))
+            continue;
+        ++tally.counts[item.publisher];
+        ++tally.stored;
+        if (!m_hiddenPublishers.contains(item.publisher))
+            shown.append(position);
+    }
+    tally.collected = static_cast<int>(collected.size());
+    items.prepare(shown, frame.stampForms);
+    snapshot.tallies.insert(id, std::move(tally));
+    Company company = Company::build(record, frame.feedsByCompany.value(id), items, shown, m_populating.value(id),
+                                     frame.stampForms.now());
+    const auto place = std::ranges::find(snapshot.companies, id, &Company::id);
+    if (place == snapshot.companies.end())
+        snapshot.companies.append(std::move(company));
+    else
+        *place = std::move(company);
+}
+
+void AppModel::rebuild(const QSet<qint64> &companyIds)
+{
+    Snapshot snapshot{
+        .records = m_records, .catalog = m_catalog, .feeds = m_feeds, .companies = m_companies, .tallies = m_tallies};
+    const Frame frame(snapshot, m_window);
+    for (const CompanyRecord &company : std::as_const(snapshot.records)) {
+        if (!company.id || !companyIds.contains(*company.id))
+            continue;
+        const auto items = m_itemsByCompany.find(*company.id);
+        // Items not read for the window yet wait for the reload.
+        if (items != m_itemsByCompany.end() && items->second.covers(frame.cutOff))
+            build(snapshot, company, items->second, frame);
+    }
+    publish(std::move(snapshot));
 }
 
 void AppModel::publish(Snapshot snapshot)
 {
+    Publisher::Context context{.hidden = m_hiddenPublishers};
+    for (const CatalogRecord &row : std::as_const(snapshot.catalog)) {
+        if (!context.names.contains(row.domain))
+            context.names.insert(row.domain, row.name);
+    }
+    for (const CompanyRecord &company : std::as_const(snapshot.records))
+        context.ownedDomains.insert(company.domain);
+
+    QHash<QString, int> allCounts;
+    QHash<qint64, QList<Publisher>> publishersByCompany;
+    int storedItemCount = 0;
+    for (auto tally = snapshot.tallies.cbegin(); tally != snapshot.tallies.cend(); ++tally) {
+        for (auto count = tally->counts.cbegin(); count != tally->counts.cend(); ++count)
+            allCounts[count.key()] += count.value();
+        publishersByCompany.insert(tally.key(), Publisher::rank(tally->counts, context));
+        storedItemCount += tally->stored;
+    }
+    int feedCount = 0;
+    int failingCount = 0;
+    for (const SourceRecord &feed : std::as_const(snapshot.feeds)) {
+        feedCount += feed.enabled ? 1 : 0;
+        failingCount += feed.failureCount >= 1 ? 1 : 0;
+    }
+
+    m_records = std::move(snapshot.records);
+    m_tallies = std::move(snapshot.tallies);
     update(m_catalog, std::move(snapshot.catalog), &AppModel::catalogChanged);
-    m_collectedPublishersByCompany = std::move(snapshot.collectedPublishersByCompany);
     // A company's outlets are in place before views hear of the new ones.
-    m_publishersByCompany = std::move(snapshot.publishersByCompany);
-    update(m_publishers, std::move(snapshot.publishers), &AppModel::publishersChanged);
+    m_publishersByCompany = std::move(publishersByCompany);
+    update(m_publishers, Publisher::rank(allCounts, context), &AppModel::publishersChanged);
     update(m_companies, std::move(snapshot.companies), &AppModel::companiesChanged);
     update(m_feeds, std::move(snapshot.feeds), &AppModel::feedsChanged);
-    update(m_storedItemCount, snapshot.storedItemCount, &AppModel::storedItemCountChanged);
-    update(m_feedCount, snapshot.feedCount, &AppModel::feedCountChanged);
-    update(m_failingCount, snapshot.failingCount, &AppModel::failingCountChanged);
+    update(m_storedItemCount, storedItemCount, &AppModel::storedItemCountChanged);
+    update(m_feedCount, feedCount, &AppModel::feedCountChanged);
+    update(m_failingCount, failingCount, &AppModel::failingCountChanged);
     update(m_topSlots, TopSlot::build(m_companies, m_lastScan), &AppModel::topSlotsChanged);
     update(m_thinCoverageNote, coverageNote(), &AppModel::thinCoverageNoteChanged);
 }
 
 void AppModel::publishEmpty()
 {
+    m_records.clear();
+    m_tallies.clear();
     update(m_companies, {}, &AppModel::companiesChanged);
     update(m_topSlots, {}, &AppModel::topSlotsChanged);
     m_publishersByCompany.clear();
@@ -349,11 +416,11 @@ QString AppModel::coverageNote() const
         return {};
     QStringList thin;
     for (const Company &company : m_companies) {
-        const auto collected = m_collectedPublishersByCompany.constFind(company.id);
-        if (collected == m_collectedPublishersByCompany.cend())
+        const auto tally = m_tallies.constFind(company.id);
+        if (tally == m_tallies.cend())
             continue;
         const qsizetype ranked = m_publishersByCompany.value(company.id).size();
-        if (ranked <= 2 && ranked < *collected)
+        if (ranked <= 2 && ranked < tally->collected)
             thin.append(company.name);
     }
     if (thin.isEmpty())

@@ -30,6 +30,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -57,6 +58,7 @@ class AppModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QList<Company> companies READ companies NOTIFY companiesChanged)
+    Q_PROPERTY(int companyCount READ companyCount NOTIFY companiesChanged)
     Q_PROPERTY(QList<TopSlot> topSlots READ topSlots NOTIFY topSlotsChanged)
     Q_PROPERTY(int feedCount READ feedCount NOTIFY feedCountChanged)
     Q_PROPERTY(int failingCount READ failingCount NOTIFY failingCountChanged)
@@ -71,6 +73,9 @@ class AppModel : public QObject
     // The feeds failing at least once in a row, most failures first.
     Q_PROPERTY(QList<SourceRecord> failingFeeds READ failingFeeds NOTIFY feedsChanged)
     Q_PROPERTY(QList<CatalogRecord> catalog READ catalog NOTIFY catalogChanged)
+    // Outlets of the catalog, and those of them switched on.
+    Q_PROPERTY(int catalogCount READ catalogCount NOTIFY catalogChanged)
+    Q_PROPERTY(int enabledCatalogCount READ enabledCatalogCount NOTIFY catalogChanged)
     // The hidden outlets' domains, sorted.
     Q_PROPERTY(QStringList hiddenPublishers READ hiddenPublisherList NOTIFY hiddenPublishersChanged)
     Q_PROPERTY(TimeWindows::TimeWindow window READ window WRITE setWindow NOTIFY windowChanged)
@@ -93,6 +98,7 @@ public:
     ~AppModel() override;
 
     [[nodiscard]] const QList<Company> &companies() const { return m_companies; }
+    [[nodiscard]] int companyCount() const { return static_cast<int>(m_companies.size()); }
     [[nodiscard]] const QList<TopSlot> &topSlots() const { return m_topSlots; }
     [[nodiscard]] int feedCount() const { return m_feedCount; }
     [[nodiscard]] int failingCount() const { return m_failingCount; }
@@ -106,6 +112,8 @@ public:
     [[nodiscard]] const QList<SourceRecord> &feeds() const { return m_feeds; }
     [[nodiscard]] QList<SourceRecord> failingFeeds() const;
     [[nodiscard]] const QList<CatalogRecord> &catalog() const { return m_catalog; }
+    [[nodiscard]] int catalogCount() const { return static_cast<int>(m_catalog.size()); }
+    [[nodiscard]] int enabledCatalogCount() const;
     [[nodiscard]] const QSet<QString> &hiddenPublishers() const { return m_hiddenPublishers; }
     [[nodiscard]] QStringList hiddenPublisherList() const;
     [[nodiscard]] QString thinCoverageNote() const { return m_thinCoverageNote; }
@@ -128,23 +136,26 @@ public:
     [[nodiscard]] int clearableSourceCount() const;
     [[nodiscard]] PaywalledCoverage paywalledCoverage() const;
 
-    // The source bar's outlets for one company; publishers() for all.
-    Q_INVOKABLE QList<Publisher> publishersFor(const Company &company) const;
-    // The company's feeds, enabled or not, in the model's order; and their number.
-    Q_INVOKABLE QList<SourceRecord> feedsFor(const Company &company) const;
-    Q_INVOKABLE int feedCountFor(const Company &company) const;
-    // The name of the company a feed belongs to, or empty text.
-    Q_INVOKABLE QString companyName(const SourceRecord &feed) const;
+    // Lookups by company id. The source bar's outlets for one company
+    // (publishers() for all); the company's feeds, enabled or not, in the
+    // model's order, and their number; the company's name, or empty text.
+    Q_INVOKABLE QList<Publisher> publishersFor(qint64 companyId) const;
+    Q_INVOKABLE QList<SourceRecord> feedsFor(qint64 companyId) const;
+    Q_INVOKABLE int feedCountFor(qint64 companyId) const;
+    Q_INVOKABLE QString companyName(qint64 companyId) const;
+    // Whether another feed of the company than the one with this id reads
+    // this address.
+    Q_INVOKABLE bool hasOtherFeedAt(qint64 companyId, const QString &url, qint64 feedId) const;
     // Read from the store when asked, for the forms: the company's aliases,
     // its stored links as they are and as link cards show them, and its
     // stored items. A failed read gives nothing, and 0 items.
-    Q_INVOKABLE QString aliasesFor(const Company &company);
+    Q_INVOKABLE QString aliasesFor(qint64 companyId);
     // The company's notify level as stored; the edit form keeps a text it
     // does not know as it is.
-    Q_INVOKABLE QString notifyLevelFor(const Company &company);
-    Q_INVOKABLE QList<CompanyLink> linksFor(const Company &company);
-    Q_INVOKABLE QList<CompanyLink> linkCardsFor(const Company &company);
-    Q_INVOKABLE int itemCount(const Company &company);
+    Q_INVOKABLE QString notifyLevelFor(qint64 companyId);
+    Q_INVOKABLE QList<CompanyLink> linksFor(qint64 companyId);
+    Q_INVOKABLE QList<CompanyLink> linkCardsFor(qint64 companyId);
+    Q_INVOKABLE int itemCount(qint64 companyId);
     // Hidden items in the store; 0 when the count cannot be read.
     Q_INVOKABLE int hiddenItemCount();
     // The stored items that match a search; none when the read fails.
@@ -153,6 +164,11 @@ public:
     // Rebuilds every list from the database. A failed read empties the
     // companies, top slots and publishers and leaves the rest as it was.
     Q_INVOKABLE void reload();
+    // A reload once control returns to the event loop: every request made
+    // until then is answered by that one reload. Actions write, show their
+    // own change at once in the rows it touches, and ask for a reload, so a
+    // click costs its row, and a burst of clicks one reload.
+    Q_INVOKABLE void requestReload();
 
     // Scanning: one full scan now, then one every interval.
     Q_INVOKABLE void startScanning();
@@ -175,7 +191,8 @@ public:
     // A top slot opens its address, when it has one; nothing is marked.
     Q_INVOKABLE void openTopSlot(const TopSlot &slot);
 
-    // Read and hidden marks, each followed by a reload.
+    // Read and hidden marks: the marked items' stories change at once, and a
+    // reload follows.
     Q_INVOKABLE void markRead(const QList<qint64> &itemIDs);
     Q_INVOKABLE void setHidden(bool hidden, const QList<qint64> &itemIDs);
     Q_INVOKABLE void markAllRead();
@@ -187,8 +204,9 @@ public:
     // Drafts for the company forms, as QML cannot construct them.
     Q_INVOKABLE LinkDraft linkDraft(LinkKinds::LinkKind kind, const QString &label = {},
                                     const QString &url = {}) const;
+    // The links as QML holds them: a list of link drafts, as values.
     Q_INVOKABLE CompanyDraft companyDraft(const QString &domain, const QString &name = {},
-                                          const QString &aliases = {}, const QList<LinkDraft> &links = {}) const;
+                                          const QString &aliases = {}, const QVariantList &links = {}) const;
 
     // Editing. Store errors are ignored: the panel shows what reload finds.
     Q_INVOKABLE void addCompany(const CompanyDraft &draft);
@@ -202,7 +220,7 @@ public:
     Q_INVOKABLE void adoptLogoImage(const QByteArray &data, const Company &company);
     // The company goes back to its letter tile; the file stays.
     Q_INVOKABLE void removeLogo(const Company &company);
-    std::optional<CompanyRecord> record(const Company &company);
+    std::optional<CompanyRecord> record(qint64 companyId);
     // Deletes the company with everything under it, then its logo file.
     Q_INVOKABLE void removeCompany(const Company &company);
     Q_INVOKABLE void setNotifyLevel(const Company &company, const QString &level);
@@ -210,12 +228,13 @@ public:
     Q_INVOKABLE void updateFeed(qint64 id, qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
                                 const QString &title);
     Q_INVOKABLE void retry(const SourceRecord &feed);
-    // Retries every failing feed, most failures first.
+    // Retries every failing feed, then reloads and scans once.
     Q_INVOKABLE void retryAll();
     Q_INVOKABLE void setFeedEnabled(const SourceRecord &feed, bool enabled);
     Q_INVOKABLE void addCustomSource(const QString &domain, const QString &name,
                                      SourceCategories::SourceCategory category);
-    // The catalog's switches and marks, each followed by a reload.
+    // The catalog's switches and marks: the rows change at once, and a
+    // reload follows.
     Q_INVOKABLE void setCatalogEnabled(bool enabled, qint64 catalogId);
     Q_INVOKABLE void setCategoryEnabled(bool enabled, SourceCategories::SourceCategory category);
     Q_INVOKABLE void setCatalogPaywall(Paywalls::Paywall paywall, qint64 catalogId);
@@ -252,9 +271,23 @@ Q_SIGNALS:
     void logoImageTaken(qint64 companyId, bool adopted);
 
 private:
+    // What a company's items in view add to the panel's totals, kept per
+    // company so that rebuilding one leaves the others' as they were.
+    struct Tally {
+        QHash<QString, int> counts; // items per enabled outlet, hidden outlets too
+        int collected = 0; // outlets its items came from, enabled or not
+        int stored = 0; // items from enabled outlets
+    };
     struct Snapshot;
+    struct Frame;
 
     Snapshot read();
+    // Works out one company's view value and tally from its items into the
+    // snapshot, in its place or at the end.
+    void build(Snapshot &snapshot, const CompanyRecord &record, CompanyItems &items, const Frame &frame);
+    // The published state again, with these companies worked out anew from
+    // their items as kept: what a click changes, without reading the store.
+    void rebuild(const QSet<qint64> &companyIds);
     void publish(Snapshot snapshot);
     void publishEmpty();
     // The note under the list when learning is off and companies show few
@@ -271,9 +304,20 @@ private:
         Q_EMIT(this->*changed)();
     }
 
-    // Runs a store write whose failure is ignored, then reloads.
+    // Runs a store write whose failure is ignored, then asks for a reload.
     template<typename Write>
     void writeAndReload(Write &&write);
+    // Writes marks of items, makes the same change to the items as kept
+    // when they were up to date, shows it in their companies, and asks for a
+    // reload, which then finds the items unchanged.
+    template<typename Write, typename Change>
+    void writeItemMarks(Write &&write, const QList<qint64> &itemIds, Change change);
+    // Changes the feeds with these ids as a write just did in the store, and
+    // shows the change in their companies.
+    void changeFeeds(const QSet<qint64> &feedIds, const std::function<void(SourceRecord &)> &change);
+    // Switches the catalog's rows that match, as a write just did in the store.
+    template<typename Matches>
+    void switchCatalog(bool enabled, Matches matches);
     void setPopulating(qint64 companyId, const std::optional<QString> &status);
     void countScan(int step);
     // What the notices of a scan about to start compare against.
@@ -300,11 +344,14 @@ private:
     QDateTime m_nextScan;
     QList<Publisher> m_publishers;
     QHash<qint64, QList<Publisher>> m_publishersByCompany;
-    QHash<qint64, int> m_collectedPublishersByCompany;
     QList<SourceRecord> m_feeds;
     QList<CatalogRecord> m_catalog;
     QSet<QString> m_hiddenPublishers;
     QString m_thinCoverageNote;
+    // What the published companies were built from, for rebuild().
+    QList<CompanyRecord> m_records;
+    QHash<qint64, Tally> m_tallies;
+    bool m_reloadRequested = false;
 
     // Each company's items as last read, kept while the store's items
     // version stays the same: a reload after a change to anything else

@@ -1,5 +1,5 @@
 // What the panel's forms and switches ask for: each writes through the store,
-// reloads, and scans the company when its feeds may have changed.
+// asks for a reload, and scans the company when its feeds may have changed.
 
 #include "AppModel.h"
 
@@ -29,9 +29,14 @@ LinkDraft AppModel::linkDraft(LinkKind kind, const QString &label, const QString
 }
 
 CompanyDraft AppModel::companyDraft(const QString &domain, const QString &name, const QString &aliases,
-                                    const QList<LinkDraft> &links) const
+                                    const QVariantList &links) const
 {
-    return {.domain = domain, .name = name, .aliases = aliases, .links = links};
+    CompanyDraft draft{.domain = domain, .name = name, .aliases = aliases};
+    for (const QVariant &link : links) {
+        if (link.canConvert<LinkDraft>())
+            draft.links.append(link.value<LinkDraft>());
+    }
+    return draft;
 }
 
 void AppModel::addCompany(const CompanyDraft &draft)
@@ -101,7 +106,7 @@ void AppModel::updateCompany(const Company &company, const QString &name, const 
     const QString newName = name.isEmpty() ? company.name : name;
     ignoringErrors([&] { m_store.updateCompany(company.id, newName, TileColours::stored(tint), aliases); });
     apply(links, company.id);
-    reload();
+    requestReload();
     rescan(company.id);
 }
 
@@ -136,15 +141,15 @@ QCoro::Task<> AppModel::takeLogoImage(QByteArray data, qint64 companyId, QString
         co_return;
     if (file) {
         ignoringErrors([&] { m_store.setLogoPath(*file, companyId); });
-        reload();
+        requestReload();
     }
     Q_EMIT logoImageTaken(companyId, file.has_value());
 }
 
-std::optional<CompanyRecord> AppModel::record(const Company &company)
+std::optional<CompanyRecord> AppModel::record(qint64 companyId)
 {
     const QList<CompanyRecord> rows = orEmpty([&] { return m_store.companies(); });
-    const auto row = std::ranges::find(rows, std::optional(company.id), &CompanyRecord::id);
+    const auto row = std::ranges::find(rows, std::optional(companyId), &CompanyRecord::id);
     if (row == rows.end())
         return std::nullopt;
     return *row;
@@ -153,15 +158,29 @@ std::optional<CompanyRecord> AppModel::record(const Company &company)
 void AppModel::addFeed(qint64 companyId, SourceKind kind, const QString &url, const QString &title)
 {
     ignoringErrors([&] { m_store.addSource(companyId, kind, url, title); });
-    reload();
+    requestReload();
     rescan(companyId);
 }
 
 void AppModel::updateFeed(qint64 id, qint64 companyId, SourceKind kind, const QString &url, const QString &title)
 {
     ignoringErrors([&] { m_store.updateFeed(id, kind, url, title); });
-    reload();
+    requestReload();
     rescan(companyId);
+}
+
+namespace {
+
+// A feed as a retry leaves it in the store: on, with no failures.
+void retried(SourceRecord &feed)
+{
+    feed.enabled = true;
+    feed.failureCount = 0;
+    feed.lastError.reset();
+    feed.etag.reset();
+    feed.lastModified.reset();
+}
+
 }
 
 void AppModel::retry(const SourceRecord &feed)
@@ -169,14 +188,32 @@ void AppModel::retry(const SourceRecord &feed)
     if (!feed.id)
         return;
     ignoringErrors([&] { m_store.retry(*feed.id); });
-    reload();
+    requestReload();
+    changeFeeds({*feed.id}, retried);
     rescan(feed.companyId);
 }
 
 void AppModel::retryAll()
 {
-    for (const SourceRecord &feed : failingFeeds())
-        retry(feed);
+    const QList<SourceRecord> failing = failingFeeds();
+    if (failing.isEmpty())
+        return;
+    QSet<qint64> feeds;
+    QSet<qint64> companies;
+    ignoringErrors([&] {
+        for (const SourceRecord &feed : failing) {
+            m_store.retry(feed.storedId());
+            feeds.insert(feed.storedId());
+            companies.insert(feed.companyId);
+        }
+    });
+    requestReload();
+    changeFeeds(feeds, retried);
+    // One scan: of the one company whose feeds failed, else of all.
+    if (companies.size() == 1)
+        rescan(*companies.cbegin());
+    else
+        rescan();
 }
 
 void AppModel::removeCompany(const Company &company)
@@ -188,7 +225,7 @@ void AppModel::removeCompany(const Company &company)
     } catch (const DatabaseError &error) {
         qCWarning(lcStore, "could not remove %s: %s", qUtf8Printable(company.domain), error.what());
     }
-    reload();
+    requestReload();
 }
 
 void AppModel::addCustomSource(const QString &domain, const QString &name, SourceCategory category)
@@ -199,15 +236,12 @@ void AppModel::addCustomSource(const QString &domain, const QString &name, Sourc
     ignoringErrors([&] {
         m_store.addCatalogSource(normalized, name.isEmpty() ? normalized : name, category, true, true);
     });
-    reload();
+    requestReload();
 }
 
 void AppModel::toggleDisplay(const Publisher &publisher)
 {
-    if (!m_hiddenPublishers.remove(publisher.id))
-        m_hiddenPublishers.insert(publisher.id);
-    Q_EMIT hiddenPublishersChanged();
-    reload();
+    setDisplayed(m_hiddenPublishers.contains(publisher.id), {publisher});
 }
 
 void AppModel::setDisplayed(bool shown, const QList<Publisher> &publishers)
@@ -219,7 +253,10 @@ void AppModel::setDisplayed(bool shown, const QList<Publisher> &publishers)
             m_hiddenPublishers.insert(publisher.id);
     }
     Q_EMIT hiddenPublishersChanged();
-    reload();
+    // The outlets move on the click; the items they hide or show follow
+    // with the reload.
+    rebuild({});
+    requestReload();
 }
 
 void AppModel::setNotifyLevel(const Company &company, const QString &level)

@@ -52,6 +52,23 @@ public:
     qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
     const Entry &at(qsizetype position) const { return m_entries[static_cast<std::size_t>(position)]; }
 
+    // Applies a change the store just made to some items' marks (read,
+    // hidden) to the items as last read; whether any of them is here.
+    template<typename Change>
+    bool mark(const QSet<qint64> &ids, Change change)
+    {
+        bool found = false;
+        for (Entry &entry : m_entries) {
+            if (!entry.record.id || !ids.contains(*entry.record.id))
+                continue;
+            change(entry.record);
+            if (entry.shown)
+                entry.shown->hit.isRead = entry.record.isRead;
+            found = true;
+        }
+        return found;
+    }
+
     // Makes ready the entries at these positions to be shown as of
     // forms.now(): their source lines, times written, and their tokens.
     void prepare(const QList<qsizetype> &positions, const Age::StampForms &forms);

@@ -3,7 +3,7 @@
 #include "AppModel.h"
 
 CompanyListModel::CompanyListModel(QObject *parent)
-    : AppListModel(&AppModel::companiesChanged, parent)
+    : AppListModel({&AppModel::companiesChanged}, parent)
 {
 }
 

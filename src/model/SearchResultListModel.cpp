@@ -6,7 +6,7 @@
 #include <algorithm>
 
 SearchResultListModel::SearchResultListModel(QObject *parent)
-    : AppListModel(&AppModel::companiesChanged, parent)
+    : AppListModel({&AppModel::companiesChanged}, parent)
 {
 }
 

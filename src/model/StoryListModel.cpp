@@ -5,7 +5,7 @@
 #include <algorithm>
 
 StoryListModel::StoryListModel(QObject *parent)
-    : AppListModel(&AppModel::companiesChanged, parent)
+    : AppListModel({&AppModel::companiesChanged}, parent)
 {
 }
 

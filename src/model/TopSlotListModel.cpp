@@ -3,7 +3,7 @@
 #include "AppModel.h"
 
 TopSlotListModel::TopSlotListModel(QObject *parent)
-    : AppListModel(&AppModel::topSlotsChanged, parent)
+    : AppListModel({&AppModel::topSlotsChanged}, parent)
 {
 }
 

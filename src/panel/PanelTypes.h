@@ -11,10 +11,13 @@
 
 #include "AppModel.h"
 #include "CompanyListModel.h"
+#include "FeedListModel.h"
 #include "HoverReveal.h"
 #include "LearnSources.h"
 #include "LinkKind.h"
+#include "OutletListModel.h"
 #include "Paywall.h"
+#include "PublisherListModel.h"
 #include "Severity.h"
 #include "SortMode.h"
 #include "SourceAuth.h"
@@ -64,6 +67,24 @@ struct CompanyListModelForeign {
     Q_GADGET
     QML_FOREIGN(CompanyListModel)
     QML_NAMED_ELEMENT(CompanyListModel)
+};
+
+struct FeedListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(FeedListModel)
+    QML_NAMED_ELEMENT(FeedListModel)
+};
+
+struct OutletListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(OutletListModel)
+    QML_NAMED_ELEMENT(OutletListModel)
+};
+
+struct PublisherListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(PublisherListModel)
+    QML_NAMED_ELEMENT(PublisherListModel)
 };
 
 struct SearchResultListModelForeign {

@@ -137,7 +137,7 @@ TEST_F(AppModelActions, EditingACompanyRewritesItsLinks)
     EXPECT_EQ(link("acme.example", LinkKind::github), "https://github.com/acme");
     // The company was scanned again after the change.
     EXPECT_TRUE(waitUntil([&] { return model().lastScan().isValid() && !model().isScanning(); }));
-    EXPECT_EQ(model().record(*company("Acme"))->aliases, "Acme Corp");
+    EXPECT_EQ(model().record(company("Acme")->id)->aliases, "Acme Corp");
 }
 
 TEST_F(AppModelActions, FeedsAreAddedChangedSwitchedAndRetried)
@@ -146,6 +146,7 @@ TEST_F(AppModelActions, FeedsAreAddedChangedSwitchedAndRetried)
     model();
 
     model().addFeed(acme, SourceKind::blog, "https://acme.example/blog.xml", "Blog");
+    settle();
     ASSERT_EQ(model().feeds().size(), 1);
     SourceRecord feed = model().feeds().first();
     EXPECT_TRUE(model().isScanning());
@@ -164,6 +165,7 @@ TEST_F(AppModelActions, FeedsAreAddedChangedSwitchedAndRetried)
     EXPECT_TRUE(waitUntil([&] { return !model().isScanning(); }));
 
     model().updateFeed(*feed.id, acme, SourceKind::press, "https://acme.example/press.xml", "Press");
+    settle();
     feed = model().feeds().first();
     EXPECT_EQ(feed.url, "https://acme.example/press.xml");
     EXPECT_EQ(feed.kind, "press");
@@ -182,6 +184,7 @@ TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
         QSignalSpy taken(&model(), &AppModel::logoImageTaken);
         model().adoptLogoImage(data, *company("Acme"));
         EXPECT_TRUE(waitUntil([&] { return !taken.isEmpty(); }));
+        settle();
         EXPECT_EQ(taken.value(0).value(0).toLongLong(), company("Acme")->id);
         return taken.value(0).value(1).toBool();
     };
@@ -196,6 +199,7 @@ TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(image.save(&buffer, format)) << format;
         model().removeLogo(*company("Acme"));
+        settle();
         EXPECT_EQ(company("Acme")->logoPath, "") << format;
         // Site icons never come as TIFF.
         const bool listed = QByteArray(format) != "tiff";
@@ -222,6 +226,7 @@ TEST_F(AppModelActions, CustomOutletsAreNormalisedAndSwitchedOn)
                  {"trade.example", "Trade Weekly", "trade.example", "Trade Weekly"}};
     for (const auto &c : cases) {
         model().addCustomSource(c.domain, c.name, SourceCategory::trade);
+        settle();
         const auto row = std::ranges::find(model().catalog(), c.stored, &CatalogRecord::domain);
         ASSERT_NE(row, model().catalog().end()) << c.domain.toStdString();
         EXPECT_EQ(row->name, c.label);
@@ -238,10 +243,10 @@ TEST_F(AppModelActions, CustomOutletsAreNormalisedAndSwitchedOn)
 TEST_F(AppModelActions, TheNotifyLevelIsKeptAsGiven)
 {
     addCompany("Acme", "acme.example");
-    EXPECT_EQ(model().notifyLevelFor(*company("Acme")), "high");
+    EXPECT_EQ(model().notifyLevelFor(company("Acme")->id), "high");
 
     for (const QString &level : QStringList{"notable", "none", "something newer"}) {
         model().setNotifyLevel(*company("Acme"), level);
-        EXPECT_EQ(model().notifyLevelFor(*company("Acme")), level);
+        EXPECT_EQ(model().notifyLevelFor(company("Acme")->id), level);
     }
 }

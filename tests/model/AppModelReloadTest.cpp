@@ -72,15 +72,19 @@ TEST_F(AppModelReload, HiddenOutletsLeaveTheStoriesButNotTheSourceBar)
     ASSERT_EQ(reuters.domain, "reuters.com");
 
     model().toggleDisplay(reuters);
+    EXPECT_EQ(domains(model().publishers()), QStringList({"wsj.com", "reuters.com"})) << "the outlets move at once";
+    settle();
     EXPECT_EQ(storyTitles("Acme"), QStringList({"Acme in the journal"}));
     EXPECT_EQ(domains(model().publishers()), QStringList({"wsj.com", "reuters.com"}));
-    EXPECT_EQ(domains(model().publishersFor(*company("Acme"))), QStringList({"wsj.com", "reuters.com"}));
+    EXPECT_EQ(domains(model().publishersFor(company("Acme")->id)), QStringList({"wsj.com", "reuters.com"}));
     EXPECT_EQ(model().storedItemCount(), 2);
 
     model().toggleDisplay(reuters);
+    settle();
     EXPECT_EQ(storyTitles("Acme").size(), 2);
 
     model().setDisplayed(false, model().publishers());
+    settle();
     EXPECT_TRUE(storyTitles("Acme").isEmpty());
     model().setDisplayed(true, {reuters});
     EXPECT_EQ(model().hiddenPublishers(), QSet<QString>({"wsj.com"}));
@@ -100,12 +104,15 @@ TEST_F(AppModelReload, TheWindowDecidesWhatIsInView)
     } cases[] = {{TimeWindow::hour, 0}, {TimeWindow::day, 1}, {TimeWindow::week, 2}, {TimeWindow::all, 3}};
     for (const auto &c : cases) {
         model().setWindow(c.window);
+        settle();
         EXPECT_EQ(storyTitles("Acme").size(), c.stories) << toText(c.window).toStdString();
     }
     // The top lines follow the window.
     model().setWindow(TimeWindow::hour);
+    settle();
     EXPECT_TRUE(model().topSlots().first().isQuiet);
     model().setWindow(TimeWindow::day);
+    settle();
     EXPECT_EQ(model().topSlots().first().title, "Acme an hour and a bit ago");
 }
 
@@ -133,6 +140,7 @@ TEST_F(AppModelReload, ThinCoverageNamesTheFirstCompanyAndCountsTheOthers)
     EXPECT_TRUE(model().thinCoverageNote().startsWith("Few outlets showing for Acme and 2 others."));
 
     model().setLearnSources(LearnSources::addDisabled);
+    settle();
     EXPECT_TRUE(model().thinCoverageNote().isEmpty());
 }
 
@@ -148,12 +156,12 @@ TEST_F(AppModelReload, CountsAndLookUpsOverEveryFeed)
 
     EXPECT_EQ(model().feedCount(), 2);
     EXPECT_EQ(model().failingCount(), 1);
-    EXPECT_EQ(model().feedCountFor(*company("Acme")), 2);
+    EXPECT_EQ(model().feedCountFor(company("Acme")->id), 2);
     EXPECT_EQ(company("Acme")->feedCount, 1);
     EXPECT_EQ(company("Acme")->failingFeeds, 1);
     for (const SourceRecord &feed : model().feeds())
-        EXPECT_EQ(model().companyName(feed), feed.companyId == acme ? "Acme" : "Bolt");
-    EXPECT_EQ(model().companyName(SourceRecord{.companyId = 99}), "");
+        EXPECT_EQ(model().companyName(feed.companyId), feed.companyId == acme ? "Acme" : "Bolt");
+    EXPECT_EQ(model().companyName(99), "");
 }
 
 TEST_F(AppModelReload, FailingFeedsComeMostFailuresFirstInTheModelsOrder)
@@ -291,12 +299,13 @@ TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
         fresh.setDisplayed(false, model().hiddenPublishers().contains("techcrunch.com")
                                       ? QList<Publisher>{publisher("techcrunch.com")}
                                       : QList<Publisher>{});
+        settle();
         SCOPED_TRACE(change);
         EXPECT_TRUE(model().companies() == fresh.companies());
         EXPECT_TRUE(model().topSlots() == fresh.topSlots());
         EXPECT_TRUE(model().publishers() == fresh.publishers());
         for (const Company &company : fresh.companies())
-            EXPECT_TRUE(model().publishersFor(company) == fresh.publishersFor(company)) << company.name.toStdString();
+            EXPECT_TRUE(model().publishersFor(company.id) == fresh.publishersFor(company.id)) << company.name.toStdString();
         EXPECT_EQ(model().storedItemCount(), fresh.storedItemCount());
         EXPECT_EQ(model().thinCoverageNote(), fresh.thinCoverageNote());
         EXPECT_EQ(model().feeds(), fresh.feeds());

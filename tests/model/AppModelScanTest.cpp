@@ -88,6 +88,7 @@ TEST_F(AppModelScan, ShorterRetentionPrunesAtOnce)
     ASSERT_EQ(storyTitles().size(), 2);
 
     model().setRetentionDays(90);
+    settle();
 
     EXPECT_EQ(storyTitles(), QStringList({"Acme opens a plant"}));
 }

@@ -91,6 +91,7 @@ TEST_F(AppModelSettings, LearningOnFilesTheOutletsItemsNamed)
     ASSERT_TRUE(model().companies().first().stories.isEmpty());
 
     model().setLearnSources(LearnSources::addEnabled);
+    settle();
 
     EXPECT_EQ(model().companies().first().stories.size(), 1);
     EXPECT_EQ(model().publishers().first().domain, "smallpaper.example");

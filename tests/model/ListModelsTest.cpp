@@ -1,6 +1,9 @@
 #include "CompanyListModel.h"
 #include "Emphasis.h"
+#include "FeedListModel.h"
 #include "ModelTesting.h"
+#include "OutletListModel.h"
+#include "PublisherListModel.h"
 #include "SearchResultListModel.h"
 #include "SortMode.h"
 #include "StoryListModel.h"
@@ -155,6 +158,136 @@ TEST_F(ListModels, AReloadThatChangesOneStoryChangesOneRow)
     // Acme's row changes with its story; Zeta's and beta's do not.
     EXPECT_EQ(companyEvents.changedRows, (QList<std::pair<int, int>>{{0, 0}}));
     EXPECT_EQ(companyEvents.inserts + companyEvents.removals + companyEvents.moves + companyEvents.resets, 0);
+
+    // The rows changed on the click; the reload that follows finds nothing new.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(storyEvents.changedRows.size(), 1);
+    EXPECT_EQ(companyEvents.changedRows.size(), 1);
+}
+
+// Steps of a test of a list model: what is done, then the list's rows as
+// one of its columns.
+struct ListStep {
+    const char *name;
+    std::function<void()> act;
+    QStringList rows;
+};
+
+TEST_F(ListModels, FeedListsHoldTheirScopesFeedsRowByRow)
+{
+    const qint64 acmeFeed = addFeed(acme, "https://acme.example/feed");
+    const qint64 zetaFeed = addFeed(zeta, "https://zeta.example/feed");
+    const auto fail = [&](qint64 feed) {
+        t.store->recordFetch(feed, std::nullopt, std::nullopt, QStringLiteral("HTTP 500"));
+        model().reload();
+    };
+    model().reload();
+    const auto acmeFeeds = listOver<FeedListModel>();
+    acmeFeeds->setCompanyId(acme);
+    const auto failing = listOver<FeedListModel>();
+    failing->setFailing(true);
+    const Recorder acmeEvents(*acmeFeeds);
+    const Recorder failingEvents(*failing);
+    const auto feedOf = [](const QAbstractItemModel &list, int row) {
+        return list.data(list.index(row, 0), FeedListModel::FeedRole).value<SourceRecord>();
+    };
+
+    const QString acmeItems = "https://feeds.example/" + QString::number(acme);
+    const ListStep acmeSteps[] = {
+        {"as stored, in the model's order", [] {}, {acmeItems, "https://acme.example/feed"}},
+        {"another company's feed fails", [&] { fail(zetaFeed); }, {acmeItems, "https://acme.example/feed"}},
+        {"switched off", [&] { model().setFeedEnabled(feedOf(*acmeFeeds, 1), false); },
+         {acmeItems, "https://acme.example/feed"}},
+    };
+    for (const ListStep &step : acmeSteps) {
+        step.act();
+        EXPECT_EQ(column(*acmeFeeds, FeedListModel::FeedIdRole).size(), step.rows.size()) << step.name;
+        QStringList urls;
+        for (int row = 0; row < acmeFeeds->rowCount(); ++row)
+            urls.append(feedOf(*acmeFeeds, row).url);
+        EXPECT_EQ(urls, step.rows) << step.name;
+    }
+    // The switch changed its row on the click, and only its row.
+    EXPECT_FALSE(feedOf(*acmeFeeds, 1).enabled);
+    EXPECT_EQ(acmeEvents.changedRows, (QList<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(acmeEvents.inserts + acmeEvents.removals + acmeEvents.moves + acmeEvents.resets, 0);
+
+    const ListStep failingSteps[] = {
+        {"one failing", [] {}, {"Zeta"}},
+        {"most failures first", [&] {
+             fail(acmeFeed);
+             fail(acmeFeed);
+         }, {"Acme", "Zeta"}},
+        {"a retried feed leaves", [&] {
+             model().retry(feedOf(*failing, 0));
+             QCoreApplication::processEvents();
+         }, {"Zeta"}},
+    };
+    for (const ListStep &step : failingSteps) {
+        step.act();
+        EXPECT_EQ(column(*failing, FeedListModel::CompanyNameRole), step.rows) << step.name;
+    }
+    EXPECT_EQ(failingEvents.resets, 0);
+}
+
+TEST_F(ListModels, PublisherListsRankTheirScopesOutletsAndHideAtOnce)
+{
+    const auto all = listOver<PublisherListModel>();
+    const auto acmes = listOver<PublisherListModel>();
+    acmes->setCompanyId(acme);
+    const auto firstOne = listOver<PublisherListModel>();
+    firstOne->setLimit(1);
+    const Recorder acmeEvents(*acmes);
+
+    const struct {
+        const PublisherListModel *list;
+        QStringList rows;
+        int total;
+    } scopes[] = {
+        {all.get(), {"reuters.com", "bloomberg.com"}, 2},
+        {acmes.get(), {"reuters.com", "bloomberg.com"}, 2},
+        {firstOne.get(), {"reuters.com"}, 2},
+    };
+    for (const auto &scope : scopes) {
+        EXPECT_EQ(column(*scope.list, PublisherListModel::DomainRole), scope.rows);
+        EXPECT_EQ(scope.list->total(), scope.total);
+        EXPECT_EQ(scope.list->shownCount(), scope.total);
+    }
+
+    const Publisher bloomberg = acmes->data(acmes->index(1), PublisherListModel::PublisherRole).value<Publisher>();
+    model().setDisplayed(false, {bloomberg});
+    EXPECT_FALSE(acmes->data(acmes->index(1), PublisherListModel::IsShownRole).toBool());
+    EXPECT_EQ(acmes->shownCount(), 1);
+    EXPECT_EQ(acmeEvents.changedRows, (QList<std::pair<int, int>>{{1, 1}}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(acmeEvents.changedRows.size(), 1) << "the reload finds nothing new";
+    EXPECT_EQ(acmeEvents.inserts + acmeEvents.removals + acmeEvents.moves + acmeEvents.resets, 0);
+}
+
+TEST_F(ListModels, TheOutletListFollowsTheCatalogAndTheSearch)
+{
+    const auto outlets = listOver<OutletListModel>();
+    const ListStep steps[] = {
+        {"a search by name", [&] { outlets->setQuery("reuters"); }, {"Reuters"}},
+        {"a search by domain, ignoring case", [&] { outlets->setQuery("APNEWS.COM"); }, {"AP News"}},
+        {"a new custom outlet", [&] {
+             outlets->setQuery("acme news");
+             model().addCustomSource("acme-news.example", "Acme News", SourceCategory::trade);
+             QCoreApplication::processEvents();
+         }, {"Acme News"}},
+    };
+    for (const ListStep &step : steps) {
+        step.act();
+        EXPECT_EQ(column(*outlets, OutletListModel::LabelRole), step.rows) << step.name;
+    }
+
+    // A switch changes its row on the click.
+    const Recorder events(*outlets);
+    const int enabled = model().enabledCatalogCount();
+    model().setCatalogEnabled(false, outlets->data(outlets->index(0), OutletListModel::RecordIdRole).toLongLong());
+    EXPECT_FALSE(outlets->data(outlets->index(0), OutletListModel::EnabledRole).toBool());
+    EXPECT_EQ(events.changedRows, (QList<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(model().enabledCatalogCount(), enabled - 1);
 }
 
 TEST_F(ListModels, NewAndRemovedRowsAreInsertedAndRemoved)
@@ -171,6 +304,7 @@ TEST_F(ListModels, NewAndRemovedRowsAreInsertedAndRemoved)
     EXPECT_EQ(column(*stories, StoryListModel::TitleRole).first(), "Acme recalls a product");
 
     model().removeCompany(*company("Zeta"));
+    settle();
     EXPECT_EQ(companyEvents.removals, 1);
     EXPECT_EQ(column(*companies, CompanyListModel::NameRole), QStringList({"Acme", "beta"}));
     EXPECT_EQ(companyEvents.resets + storyEvents.resets, 0);

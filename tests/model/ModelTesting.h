@@ -93,6 +93,9 @@ protected:
         return nullptr;
     }
 
+    // Runs what waits for the event loop, such as the reload actions ask for.
+    static void settle() { QCoreApplication::processEvents(); }
+
     // Runs the event loop until done() holds or the limit passes.
     static bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds limit = std::chrono::seconds(30))
     {

@@ -81,6 +81,8 @@ TEST_F(ModelSurfaceTest, QmlActionsReachTheStore)
 
     evaluate("AppModel.toggleDisplay(AppModel.publishers.find(p => p.domain === 'apnews.com'))");
     EXPECT_EQ(evaluate("AppModel.hiddenPublishers.join()"), "apnews.com");
+    // The stories follow with the reload the action asked for.
+    QCoreApplication::processEvents();
 
     evaluate("AppModel.markRead(" + story + ".itemIDs)");
     EXPECT_EQ(evaluate(story + ".isRead"), true);
@@ -94,6 +96,7 @@ TEST_F(ModelSurfaceTest, QmlActionsReachTheStore)
     EXPECT_EQ(model().window(), TimeWindow::week);
 
     evaluate("AppModel.removeCompany(AppModel.companies.find(c => c.name === 'Acme'))");
+    QCoreApplication::processEvents();
     EXPECT_EQ(evaluate("AppModel.companies.map(c => c.name).join()"), "Globex");
 }
 
@@ -104,8 +107,8 @@ TEST_F(ModelSurfaceTest, QmlBuildsDraftsForTheForms)
     // Discovery runs against the loopback server, which knows no such site.
     ASSERT_TRUE(waitUntil([&] { return model().populating().isEmpty(); }));
     EXPECT_EQ(evaluate("AppModel.companies.map(c => c.name).sort().join()"), "Acme,Globex,Initech");
-    EXPECT_EQ(evaluate("AppModel.aliasesFor(AppModel.companies.find(c => c.name === 'Initech'))"), "Initrode");
-    EXPECT_EQ(evaluate("AppModel.linksFor(AppModel.companies.find(c => c.name === 'Initech'))"
+    EXPECT_EQ(evaluate("AppModel.aliasesFor(AppModel.companies.find(c => c.name === 'Initech').id)"), "Initrode");
+    EXPECT_EQ(evaluate("AppModel.linksFor(AppModel.companies.find(c => c.name === 'Initech').id)"
                        ".some(link => link.url === 'https://initech.example/press')"),
               true);
 }

@@ -1,8 +1,11 @@
 #include "PanelFixture.h"
 
+#include "ConnectTo.h"
 #include "Database.h"
 #include "PanelEngine.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QStringList>
 
@@ -12,12 +15,22 @@ PanelFixture::PanelFixture()
     qputenv("PELMOR_DB", database.toUtf8());
     qunsetenv("PELMOR_DEMO_POPULATING");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_directory.filePath(QStringLiteral("settings")));
+    // The scans that actions start reach no one: every host is a closed
+    // local port, so they fail at once and touch only the feeds' records.
+    ConnectTo::setCurrent(ConnectTo::parse(u"*=127.0.0.1:9"));
     m_store = std::make_unique<Store>(database);
     m_scanner = std::make_unique<Scanner>(*m_store);
     m_model = std::make_unique<AppModel>(*m_store, *m_scanner);
 }
 
-PanelFixture::~PanelFixture() = default;
+PanelFixture::~PanelFixture()
+{
+    // A scan still running would come back to a scanner that is gone.
+    QElapsedTimer waited;
+    waited.start();
+    while (m_model->isScanning() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 void PanelFixture::clear()
 {
@@ -69,9 +82,9 @@ qint64 PanelFixture::addItem(qint64 companyId, const QString &title, const QStri
     return items.first().id.value_or(0);
 }
 
-void PanelFixture::failFeed(qint64 feedId)
+void PanelFixture::failFeed(qint64 feedId, const QString &error)
 {
-    m_store->recordFetch(feedId, std::nullopt, std::nullopt, QStringLiteral("HTTP 500"));
+    m_store->recordFetch(feedId, std::nullopt, std::nullopt, error);
 }
 
 void PanelFixture::addLink(qint64 companyId, LinkKinds::LinkKind kind, const QString &url)

@@ -36,8 +36,8 @@ public:
     // same title close in time make one story. Returns the item's id.
     Q_INVOKABLE qint64 addItem(qint64 companyId, const QString &title, const QString &publisher, int minutesAgo,
                                const QString &severity = QStringLiteral("routine"));
-    // Records a failed fetch of the feed.
-    Q_INVOKABLE void failFeed(qint64 feedId);
+    // Records a failed fetch of the feed, for that reason.
+    Q_INVOKABLE void failFeed(qint64 feedId, const QString &error = QStringLiteral("HTTP 500"));
     Q_INVOKABLE void addLink(qint64 companyId, LinkKinds::LinkKind kind, const QString &url);
     Q_INVOKABLE void reload();
     // SQL of the test's own, for rows no store operation writes.

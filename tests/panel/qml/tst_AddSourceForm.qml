@@ -50,6 +50,7 @@ Item {
 
             mouseClick(add)
             compare(done.count, 1)
+            tryVerify(() => AppModel.catalog.some(record => record.domain === "grocerytrade.example"))
             const added = AppModel.catalog.find(record => record.domain === "grocerytrade.example")
             verify(added !== undefined)
             compare(added.name, "Grocery Trade")

@@ -1,42 +1,15 @@
 import QtQuick
 import QtTest
 import Pelmor
+import PelmorTest
 
-// The company forms over a stand-in for the model.
+// The company forms over the model, with what they save read back from the
+// store: Acme, known also as "Acme Corp", as the tests store it.
 Item {
     id: root
 
     width: 340
     height: 1100
-
-    readonly property var acme: ({ id: 7, name: "Acme", domain: "acme.example", tint: Qt.rgba(31 / 255, 122 / 255, 107 / 255, 1),
-                                   logoPath: "" })
-
-    Component {
-        id: stubModel
-        QtObject {
-            property var calls: []
-            property int feeds: 1
-            property int items: 1
-            property string notifyLevel: "high"
-            function companyDraft(domain, name, aliases, links) {
-                return { domain: domain, name: name, aliases: aliases, links: links }
-            }
-            function aliasesFor(company) { return "Acme Corp" }
-            function linksFor(company) { return [] }
-            function feedCountFor(company) { return feeds }
-            function itemCount(company) { return items }
-            function updateCompany(company, name, aliases, tint, links) {
-                calls.push(["updateCompany", name, aliases, tint.toString(), links.length])
-            }
-            function removeCompany(company) { calls.push(["removeCompany", company.id]) }
-            function notifyLevelFor(company) { return notifyLevel }
-            function setNotifyLevel(company, level) { calls.push(["setNotifyLevel", level]) }
-            signal logoImageTaken(int companyId, bool adopted)
-            function adoptLogoImage(data, company) { calls.push(["adoptLogoImage", company.id]) }
-            function removeLogo(company) { calls.push(["removeLogo"]) }
-        }
-    }
 
     Component {
         id: addComponent
@@ -57,8 +30,24 @@ Item {
         name: "CompanyForms"
         when: windowShown
 
-        function make(component, properties, stored) {
-            properties.appModel = createTemporaryObject(stubModel, root, stored || {})
+        property var acme
+        property var acmeId
+
+        function init() {
+            PanelFixture.clear()
+            acmeId = PanelFixture.addCompany("Acme", "acme.example")
+            PanelFixture.execute("UPDATE company SET aliases = 'Acme Corp' WHERE id = " + acmeId)
+            PanelFixture.reload()
+            acme = AppModel.companies.find(each => each.id === acmeId)
+        }
+
+        // Acme's row of the store as "name aliases tint notifyLevel".
+        function stored() {
+            return PanelFixture.queryText("SELECT name || ' ' || aliases || ' ' || printf('#%06x', tint) || ' ' || notifyLevel "
+                                          + "FROM company WHERE id = " + acmeId)
+        }
+
+        function make(component, properties) {
             const form = createTemporaryObject(component, root, properties)
             waitForRendering(form)
             return form
@@ -131,15 +120,18 @@ Item {
 
         function test_removalAsksFirst_data() {
             return [
-                { tag: "one of each", feeds: 1, items: 1, warning: "Remove Acme, its 1 feed and 1 stored item?" },
+                { tag: "one of each", feeds: 0, items: 1, warning: "Remove Acme, its 1 feed and 1 stored item?" },
                 { tag: "several", feeds: 3, items: 0, warning: "Remove Acme, its 3 feeds and 0 stored items?" },
             ]
         }
 
         function test_removalAsksFirst(data) {
-            const form = make(editComponent, { company: root.acme })
-            form.appModel.feeds = data.feeds
-            form.appModel.items = data.items
+            for (let i = 0; i < data.feeds; ++i)
+                PanelFixture.addFeed(acmeId, "https://acme.example/" + i)
+            for (let i = 0; i < data.items; ++i)
+                PanelFixture.addItem(acmeId, "Acme recalls every widget", "reuters.com", 10)
+            PanelFixture.reload()
+            const form = make(editComponent, { company: acme })
             const deleted = spy(form, "deleted")
             compare(findChild(form, "warning").visible, false)
             mouseClick(findChild(form, "removeCompany"))
@@ -148,16 +140,16 @@ Item {
 
             mouseClick(findChild(form, "keep"))
             compare(findChild(form, "warning").visible, false)
-            compare(form.appModel.calls, [])
+            compare(stored(), "Acme Acme Corp #1f7a6b high")
 
             mouseClick(findChild(form, "removeCompany"))
             mouseClick(findChild(form, "confirmRemoval"))
-            compare(form.appModel.calls, [["removeCompany", 7]])
+            compare(stored(), "")
             compare(deleted.count, 1)
         }
 
         function test_editLoadsOnceAndSaves() {
-            const form = make(editComponent, { company: root.acme })
+            const form = make(editComponent, { company: acme })
             const done = spy(form, "done")
             compare(form.name, "Acme")
             compare(form.aliases, "Acme Corp")
@@ -173,58 +165,63 @@ Item {
 
             form.name = ""
             form.save()
-            compare(form.appModel.calls, [["updateCompany", "Acme", "Acme Corp", "#a83e45", form.links.length]])
+            compare(stored(), "Acme Acme Corp #a83e45 high")
             compare(done.count, 1)
         }
 
         // A logo is decoded off the panel's thread: the form waits for the
         // model's answer, and only an address that gives no image says so.
         function test_logoAnswers_data() {
+            const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">'
+                + '<rect width="32" height="32" fill="teal"/></svg>'
+            const address = "https://acme.example/logo.svg"
             return [
-                { tag: "address taken", fromAddress: true, adopted: true, error: "", field: "" },
-                { tag: "address refused", fromAddress: true, adopted: false,
-                  error: "Could not read an image from that URL.", field: "https://acme.example/logo.svg" },
-                { tag: "file taken", fromAddress: false, adopted: true, error: "", field: "https://acme.example/logo.svg" },
-                { tag: "file refused", fromAddress: false, adopted: false, error: "", field: "https://acme.example/logo.svg" },
+                { tag: "address taken", fromAddress: true, bytes: svg, error: "", field: "" },
+                { tag: "address refused", fromAddress: true, bytes: "not an image",
+                  error: "Could not read an image from that URL.", field: address },
+                { tag: "file taken", fromAddress: false, bytes: svg, error: "", field: address },
+                { tag: "file refused", fromAddress: false, bytes: "not an image", error: "", field: address },
             ]
         }
 
         function test_logoAnswers(data) {
-            const form = make(editComponent, { company: root.acme })
+            const form = make(editComponent, { company: acme })
             const editor = findChild(form, "logoEditor")
+            const use = findChild(editor, "use")
             editor.logoURL = "https://acme.example/logo.svg"
             if (data.fromAddress)
-                findChild(editor, "logoSource").fetched("bytes")
+                findChild(editor, "logoSource").fetched(data.bytes)
             else
-                editor.adopt("bytes", false)
-            compare(form.appModel.calls, [["adoptLogoImage", 7]])
-            compare(findChild(editor, "use").text, "Use…")
-            compare(findChild(editor, "use").enabled, false)
+                editor.adopt(data.bytes, false)
+            compare(use.text, "Use…")
+            compare(use.enabled, false)
+            AppModel.logoImageTaken(acmeId + 1, false)
+            compare(use.text, "Use…", "another company's answer")
 
-            form.appModel.logoImageTaken(8, false)
-            compare(findChild(editor, "use").text, "Use…", "another company's answer")
-            form.appModel.logoImageTaken(7, data.adopted)
+            tryCompare(use, "text", "Use")
             compare(editor.logoError, data.error)
             compare(editor.logoURL, data.field)
-            compare(findChild(editor, "use").text, "Use")
+            compare(PanelFixture.queryText("SELECT logoPath FROM company WHERE id = " + acmeId).length > 0,
+                    data.bytes.startsWith("<svg"))
         }
 
         function test_notifyLevel_data() {
             return [
-                { tag: "kept as stored", stored: "notable", choose: -1, shown: "High and notable", calls: [] },
-                { tag: "unknown shows as high and is kept", stored: "loud", choose: -1, shown: "High only", calls: [] },
-                { tag: "never chosen", stored: "high", choose: 3, shown: "Never", calls: [["setNotifyLevel", "none"]] },
+                { tag: "kept as stored", stored: "notable", choose: -1, shown: "High and notable", saved: "notable" },
+                { tag: "unknown shows as high and is kept", stored: "loud", choose: -1, shown: "High only", saved: "loud" },
+                { tag: "never chosen", stored: "high", choose: 3, shown: "Never", saved: "none" },
             ]
         }
 
         function test_notifyLevel(data) {
-            const form = make(editComponent, { company: root.acme }, { notifyLevel: data.stored })
+            PanelFixture.execute("UPDATE company SET notifyLevel = '" + data.stored + "' WHERE id = " + acmeId)
+            const form = make(editComponent, { company: acme })
             const picker = findChild(form, "notifyPicker")
             if (data.choose >= 0)
                 picker.chosen(picker.choices[data.choose].value)
             compare(picker.displayText, data.shown)
             form.save()
-            compare(form.appModel.calls.filter(call => call[0] === "setNotifyLevel"), data.calls)
+            compare(stored(), "Acme Acme Corp #1f7a6b " + data.saved)
         }
     }
 }

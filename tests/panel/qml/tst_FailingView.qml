@@ -1,25 +1,15 @@
 import QtQuick
 import QtTest
 import Pelmor
+import PelmorTest
 
-// The failing-feeds view over a stand-in for the model.
+// The failing-feeds view over the model, with retries read back from the
+// store.
 Item {
     id: root
 
     width: 340
     height: 400
-
-    Component {
-        id: stubModel
-        QtObject {
-            property var failingFeeds: []
-            property var retried: []
-            property int retriedAll: 0
-            function companyName(feed) { return feed.companyId === 1 ? "Acme" : "Bolt" }
-            function retry(feed) { retried = retried.concat([feed.url]) }
-            function retryAll() { ++retriedAll }
-        }
-    }
 
     Component {
         id: viewComponent
@@ -35,16 +25,30 @@ Item {
         name: "FailingView"
         when: windowShown
 
-        function feed(id, failures, enabled, lastError) {
-            return { id: id, companyId: id % 2, kind: SourceKind.SourceKind.press, url: "https://acme.example/" + id,
-                     enabled: enabled, failureCount: failures, lastError: lastError }
+        // A feed of Acme (odd numbers) or Bolt (even ones), failed that many
+        // times for that reason.
+        function feed(number, failures, lastError) {
+            const company = PanelFixture.addCompany(number % 2 ? "Acme" : "Bolt")
+            const id = PanelFixture.addFeed(company, "https://acme.example/" + number)
+            for (let i = 0; i < failures; ++i)
+                PanelFixture.failFeed(id, lastError)
+            return id
         }
 
-        function makeView(feeds) {
-            const model = createTemporaryObject(stubModel, root, { failingFeeds: feeds })
-            const view = createTemporaryObject(viewComponent, root, { appModel: model })
+        function init() {
+            PanelFixture.clear()
+        }
+
+        function makeView() {
+            PanelFixture.reload()
+            const view = createTemporaryObject(viewComponent, root)
             waitForRendering(view)
             return view
+        }
+
+        // The feeds that failed more than once in a row, in the store's order.
+        function failedMoreThanOnce() {
+            return PanelFixture.queryText("SELECT url FROM source WHERE failureCount > 1 ORDER BY id")
         }
 
         function rows(view) {
@@ -60,15 +64,16 @@ Item {
 
         function test_rows_data() {
             return [
-                { tag: "still on after one failure", feed: feed(1, 1, true, "HTTP 503"), off: false, count: "1×",
-                  company: "Acme", reason: "HTTP 503" },
-                { tag: "switched off after eight", feed: feed(2, 8, false, "unparseable"), off: true, count: "8×",
-                  company: "Bolt", reason: "Not a feed — the page loads but has no items in it" },
+                { tag: "still on after one failure", number: 1, failures: 1, error: "HTTP 503", off: false,
+                  count: "1×", company: "Acme", reason: "HTTP 503" },
+                { tag: "switched off after eight", number: 2, failures: 8, error: "unparseable", off: true,
+                  count: "8×", company: "Bolt", reason: "Not a feed — the page loads but has no items in it" },
             ]
         }
 
         function test_rows(data) {
-            const view = makeView([data.feed])
+            feed(data.number, data.failures, data.error)
+            const view = makeView()
             const row = rows(view)[0]
             compare(row.companyName, data.company)
             compare(findChild(row, "off").visible, data.off)
@@ -78,25 +83,33 @@ Item {
         }
 
         function test_retry() {
-            const view = makeView([feed(1, 3, true, ""), feed(3, 1, true, "")])
-            mouseClick(findChild(rows(view)[1], "retry"))
-            compare(view.appModel.retried, ["https://acme.example/3"])
+            feed(1, 3, "HTTP 500")
+            feed(3, 1, "HTTP 500")
+            feed(4, 2, "HTTP 500")
+            const view = makeView()
+            compare(rows(view).map(row => row.feed.url),
+                    ["https://acme.example/1", "https://acme.example/4", "https://acme.example/3"])
+            mouseClick(findChild(rows(view)[2], "retry"))
+            compare(findChild(view, "count").text, "2", "the row leaves on the click")
+            // The scan after a retry fails again against the closed port, at most once.
+            compare(failedMoreThanOnce(), "https://acme.example/1\nhttps://acme.example/4")
 
             const retryAll = findChild(view, "retryAll")
             retryAll.forceActiveFocus()
             keyClick(Qt.Key_Space)
-            compare(view.appModel.retriedAll, 1)
+            compare(failedMoreThanOnce(), "")
         }
 
         function test_empty() {
-            const view = makeView([])
+            const view = makeView()
             compare(findChild(view, "empty").visible, true)
             compare(findChild(view, "list").visible, false)
             compare(findChild(view, "count").text, "0")
         }
 
         function test_hover() {
-            const view = makeView([feed(1, 1, true, "")])
+            feed(1, 1, "HTTP 500")
+            const view = makeView()
             const hovers = createTemporaryObject(spyComponent, root, { target: view, signalName: "hoverChanged" })
             mouseMove(view, 100, 100)
             tryCompare(hovers, "count", 1)

@@ -1,37 +1,15 @@
 import QtQuick
 import QtTest
 import Pelmor
+import PelmorTest
 
-// The feed list and the feed forms over a stand-in for the model.
+// The feed list and the feed forms over the model, with what they save read
+// back from the store: Acme has two feeds, Bolt one.
 Item {
     id: root
 
     width: 340
     height: 480
-
-    readonly property var acme: ({ id: 1, name: "Acme", domain: "acme.example", tint: "teal", logoPath: "" })
-
-    function feed(id, companyId, url, kind) {
-        return { id: id, companyId: companyId, kind: kind ?? SourceKind.SourceKind.press, url: url,
-                 title: "", enabled: true, failureCount: 0, lastError: "" }
-    }
-
-    Component {
-        id: stubModel
-        QtObject {
-            property var feeds: [
-                root.feed(1, 1, "https://acme.example/feed.xml"),
-                root.feed(2, 1, "https://acme.example/blog.xml"),
-                root.feed(3, 2, "https://bolt.example/feed.xml"),
-            ]
-            property var calls: []
-            function addFeed(companyId, kind, url, title) { calls.push(["addFeed", companyId, kind, url, title]) }
-            function updateFeed(id, companyId, kind, url, title) {
-                calls.push(["updateFeed", id, companyId, kind, url, title])
-            }
-            function setFeedEnabled(feed, enabled) { calls.push(["setFeedEnabled", feed.id, enabled]) }
-        }
-    }
 
     Component {
         id: addComponent
@@ -57,27 +35,69 @@ Item {
         name: "FeedForms"
         when: windowShown
 
+        property var acme
+        property var feedIds: []
+
+        function init() {
+            PanelFixture.clear()
+            const acmeId = PanelFixture.addCompany("Acme", "acme.example")
+            const boltId = PanelFixture.addCompany("Bolt", "bolt.example")
+            feedIds = [PanelFixture.addFeed(acmeId, "https://acme.example/feed.xml"),
+                       PanelFixture.addFeed(acmeId, "https://acme.example/blog.xml"),
+                       PanelFixture.addFeed(boltId, "https://bolt.example/feed.xml")]
+            PanelFixture.reload()
+            acme = AppModel.companies.find(each => each.id === acmeId)
+        }
+
+        // Each feed of the store as "url kind title enabled", in order.
+        function stored() {
+            return PanelFixture.queryText("SELECT url || ' ' || kind || ' ' || title || ' ' || enabled FROM source ORDER BY id")
+        }
+
+        function acmeFeed(index) {
+            return AppModel.feeds.find(feed => feed.id === feedIds[index])
+        }
+
         function make(component, properties) {
-            properties.appModel = createTemporaryObject(stubModel, root)
             const form = createTemporaryObject(component, root, properties)
             waitForRendering(form)
             return form
         }
 
         function test_listShowsOnlyTheCompanysFeeds() {
-            const view = make(listComponent, { company: root.acme })
-            compare(view.feeds.map(feed => feed.id), [1, 2])
-            const edits = createTemporaryObject(spyComponent, root, { target: view, signalName: "editFeed" })
+            const view = make(listComponent, { company: acme })
             const list = findChild(view, "list")
+            compare(list.count, 2)
+            const edits = createTemporaryObject(spyComponent, root, { target: view, signalName: "editFeed" })
             const row = list.itemAtIndex(1)
+            compare(row.feed.url, "https://acme.example/blog.xml")
             mouseClick(findChild(row, "edit"))
-            compare(edits.signalArguments[0][0].id, 2)
+            compare(edits.signalArguments[0][0].id, feedIds[1])
             mouseClick(findChild(row, "switch"))
-            compare(view.appModel.calls, [["setFeedEnabled", 2, false]])
+            compare(findChild(row, "switch").checked, false, "the switch moves on the click")
+            compare(stored().split("\n")[1], "https://acme.example/blog.xml press  0")
+        }
+
+        // A keyboard user who switches a feed keeps the focus on its switch
+        // through the reload that follows, and through any later one.
+        function test_aSwitchKeepsItsFocusAcrossReloads() {
+            const view = make(listComponent, { company: acme })
+            const list = findChild(view, "list")
+            const toggle = findChild(list.itemAtIndex(0), "switch")
+            toggle.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(toggle.checked, false)
+            wait(0)
+            PanelFixture.failFeed(feedIds[0])
+            PanelFixture.reload()
+            compare(findChild(list.itemAtIndex(0), "failing").visible, true, "the reload reached the row")
+            compare(findChild(list.itemAtIndex(0), "switch"), toggle)
+            verify(toggle.activeFocus)
+            compare(toggle.checked, false)
         }
 
         function test_addPassesTheAddressAsTypedAndNothingOfTheSecret() {
-            const form = make(addComponent, { company: root.acme })
+            const form = make(addComponent, { company: acme })
             const done = createTemporaryObject(spyComponent, root, { target: form, signalName: "done" })
             const bar = findChild(form, "bar")
             compare(bar.isEnabled, false)
@@ -94,18 +114,19 @@ Item {
             keyClick(Qt.Key_S)
             keyClick(Qt.Key_Return)
 
-            compare(form.appModel.calls, [["addFeed", 1, SourceKind.SourceKind.press, "  ", ""]])
+            compare(stored().split("\n")[3], "   press  1")
             compare(done.count, 1)
             compare(secret.text, "", "the secret is wiped as the form closes")
         }
 
         function test_escapeCancels() {
-            const form = make(addComponent, { company: root.acme })
+            const before = stored()
+            const form = make(addComponent, { company: acme })
             const done = createTemporaryObject(spyComponent, root, { target: form, signalName: "done" })
             findChild(form, "url").field.forceActiveFocus()
             keyClick(Qt.Key_Escape)
             compare(done.count, 1)
-            compare(form.appModel.calls, [])
+            compare(stored(), before)
         }
 
         function test_edit_data() {
@@ -123,7 +144,8 @@ Item {
         }
 
         function test_edit(data) {
-            const form = make(editComponent, { company: root.acme, feed: root.feed(1, 1, "https://acme.example/feed.xml") })
+            const before = stored()
+            const form = make(editComponent, { company: acme, feed: acmeFeed(0) })
             const bar = findChild(form, "bar")
             form.url = data.url
             form.name = "Newsroom"
@@ -131,12 +153,12 @@ Item {
             compare(bar.hint, data.collides ? "Acme already has this feed" : "Fetched as soon as you save")
             compare(bar.isEnabled, data.saved !== undefined)
             form.save()
-            compare(form.appModel.calls,
-                    data.saved === undefined ? [] : [["updateFeed", 1, 1, SourceKind.SourceKind.press, data.saved, "Newsroom"]])
+            compare(stored().split("\n")[0],
+                    data.saved === undefined ? before.split("\n")[0] : data.saved + " press Newsroom 1")
         }
 
         function test_switchingToTheNewsSearchSavesIt() {
-            const form = make(editComponent, { company: root.acme, feed: root.feed(1, 1, "https://acme.example/feed.xml") })
+            const form = make(editComponent, { company: acme, feed: acmeFeed(0) })
             compare(form.delivery, "rss")
             mouseClick(findChild(form, "segment-googleNews"))
             compare(form.delivery, "googleNews")
@@ -145,13 +167,14 @@ Item {
             verify(search.length > 0)
             compare(findChild(form, "search").text, decodeURIComponent(search))
             form.save()
-            compare(form.appModel.calls,
-                    [["updateFeed", 1, 1, SourceKind.SourceKind.googleNews, search, "Google News"]])
+            compare(stored().split("\n")[0], search + " google_news Google News 1")
         }
 
         function test_aNewsSearchFeedOpensAsOne() {
-            const form = make(editComponent, {
-                company: root.acme, feed: root.feed(4, 1, "https://news.example/rss", SourceKind.SourceKind.googleNews) })
+            PanelFixture.execute("UPDATE source SET kind = 'google_news', url = 'https://news.example/rss' WHERE id = "
+                                 + feedIds[0])
+            PanelFixture.reload()
+            const form = make(editComponent, { company: acme, feed: acmeFeed(0) })
             compare(form.delivery, "googleNews")
             compare(form.kind, SourceKind.SourceKind.press)
         }

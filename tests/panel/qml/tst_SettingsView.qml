@@ -134,7 +134,7 @@ Item {
             compare(showHidden.visible, false)
 
             // Clearing asks first, and "Keep" deletes nothing.
-            compare(AppModel.storedItemCount, 4)
+            tryCompare(AppModel, "storedItemCount", 4)
             mouseClick(findChild(view, "clearAll"))
             const question = findChild(view, "clearQuestion")
             verify(question.visible)
@@ -146,7 +146,7 @@ Item {
 
             mouseClick(findChild(view, "clearAll"))
             mouseClick(findChild(view, "deleteAll"))
-            compare(AppModel.storedItemCount, 0)
+            tryCompare(AppModel, "storedItemCount", 0)
             compare(view.confirmingClear, false)
         }
 

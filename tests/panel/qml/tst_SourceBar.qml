@@ -35,22 +35,30 @@ Item {
         when: windowShown
 
         property var acme
+        // Items from nine outlets, and from three of them.
+        property var wide
+        property var narrow
+        // A company with no items.
+        property var quiet
 
-        function initTestCase() {
-            const company = PanelFixture.addCompany("Acme", "acme.example")
-            PanelFixture.addItem(company, "Acme recalls every widget", "reuters.com", 10)
-            PanelFixture.addItem(company, "Acme opens a plant", "apnews.com", 20)
-            PanelFixture.addItem(company, "Acme names a chief", "apnews.com", 30)
-            AppModel.reload()
-            acme = AppModel.companies.find(each => each.name === "Acme")
+        function company(name, outlets) {
+            const id = PanelFixture.addCompany(name)
+            outlets.forEach((outlet, i) => PanelFixture.addItem(id, name + " story " + i, outlet, 10 + i))
+            return id
         }
 
-        function publishers(count) {
-            const list = []
-            for (let i = 0; i < count; ++i)
-                list.push({ id: "p" + i + ".example", domain: "p" + i + ".example", label: "P" + i, mark: "P" + i,
-                            tint: "#336699", count: 1, isShown: true })
-            return list
+        function initTestCase() {
+            const acmeId = company("Acme", ["reuters.com", "apnews.com", "apnews.com"])
+            const outlets = ["bloomberg.com", "prnewswire.com", "businesswire.com", "globenewswire.com", "cnbc.com",
+                             "axios.com", "forbes.com", "fortune.com", "bbc.com"]
+            const wideId = company("Wide", outlets)
+            const narrowId = company("Narrow", outlets.slice(0, 3))
+            const quietId = company("Quiet", [])
+            AppModel.reload()
+            acme = AppModel.companies.find(each => each.id === acmeId)
+            wide = AppModel.companies.find(each => each.id === wideId)
+            narrow = AppModel.companies.find(each => each.id === narrowId)
+            quiet = AppModel.companies.find(each => each.id === quietId)
         }
 
         function click(item) {
@@ -74,7 +82,7 @@ Item {
         }
 
         function test_capacity(data) {
-            const bar = createTemporaryObject(barComponent, root, { width: data.width, publishers: publishers(9) })
+            const bar = createTemporaryObject(barComponent, root, { width: data.width, scopeCompany: wide })
             compare(bar.capacity, data.capacity)
             compare(findChild(bar, "tiles").count, Math.min(data.capacity, 9))
             const more = findChild(bar, "more")
@@ -86,20 +94,20 @@ Item {
         }
 
         function test_widthChangesRecomputeTheCapacity() {
-            const bar = createTemporaryObject(barComponent, root, { width: 300, publishers: publishers(9) })
+            const bar = createTemporaryObject(barComponent, root, { width: 300, scopeCompany: wide })
             compare(findChild(bar, "tiles").count, 6)
             bar.width = 400
             compare(findChild(bar, "tiles").count, 8)
         }
 
         function test_noPublishersNoMore() {
-            const bar = createTemporaryObject(barComponent, root, { width: 40, publishers: [] })
+            const bar = createTemporaryObject(barComponent, root, { width: 40, scopeCompany: quiet })
             verify(!findChild(bar, "more").visible)
             verify(findChild(bar, "sourcesButton").visible)
         }
 
         function test_buttonsLeadOn() {
-            const bar = createTemporaryObject(barComponent, root, { width: 120, publishers: publishers(3) })
+            const bar = createTemporaryObject(barComponent, root, { width: 120, scopeCompany: narrow })
             const sources = createTemporaryObject(spyComponent, root, { target: bar, signalName: "openSources" })
             const displayed = createTemporaryObject(spyComponent, root, { target: bar, signalName: "openDisplayed" })
             click(findChild(bar, "sourcesButton"))
@@ -110,7 +118,7 @@ Item {
 
         function test_tileHidesItsOutletOnTheClick() {
             const bar = createTemporaryObject(barComponent, root, { width: 340, scopeCompany: acme })
-            compare(bar.publishers.map(p => p.domain).sort(), ["apnews.com", "reuters.com"])
+            compare(findChild(bar, "tiles").count, 2)
             const tile = findChild(bar, "tile:reuters.com")
             click(tile)
             verify(!tile.isShown)
@@ -124,8 +132,10 @@ Item {
         }
 
         function test_displayedAllNoneRoundTrip() {
-            const view = createTemporaryObject(displayedComponent, root)
-            compare(findChild(view, "title").text, "SHOWING IN ALL COMPANIES")
+            const everyCompany = createTemporaryObject(displayedComponent, root)
+            compare(findChild(everyCompany, "title").text, "SHOWING IN ALL COMPANIES")
+            compare(findChild(everyCompany, "counts").text, "11/11")
+            const view = createTemporaryObject(displayedComponent, root, { scopeCompany: acme })
             const button = findChild(view, "allOrNone")
             compare(findChild(view, "counts").text, "2/2")
             compare(button.text, "none")
@@ -155,7 +165,7 @@ Item {
         }
 
         function test_displayedEmptyState() {
-            const view = createTemporaryObject(displayedComponent, root, { publishers: [] })
+            const view = createTemporaryObject(displayedComponent, root, { scopeCompany: quiet })
             verify(findChild(view, "empty").visible)
             verify(!findChild(view, "list").visible)
             compare(findChild(view, "counts").text, "0/0")

@@ -238,7 +238,7 @@ Item {
 
             click(findChild(panel, "clear"))
             click(findChild(panel, "remove"))
-            compare(catalogRow("learned1.example"), undefined)
+            tryVerify(() => catalogRow("learned1.example") === undefined)
             compare(findChild(panel, "clearableText").text, "0 collected outlets are switched off")
 
             const policy = findChild(panel, "policy" + LearnSources.LearnSources.addDisabled)
@@ -264,7 +264,7 @@ Item {
             verify(menu.visible)
             compare(menu.text, "Metered")
             menu.chosen(Paywall.Paywall.hard)
-            compare(catalogRow("edit.example").paywall, Paywall.Paywall.hard)
+            tryVerify(() => catalogRow("edit.example").paywall === Paywall.Paywall.hard)
         }
 
         function test_addSourceFooter() {

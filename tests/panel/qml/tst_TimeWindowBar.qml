@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Pelmor
+import PelmorTest
 
-// The time-window bar over a stand-in for the model.
+// The time-window bar over the model: a choice sets the model's window, and
+// the one reload it asks for follows.
 Item {
     id: root
 
@@ -15,22 +17,17 @@ Item {
         when: windowShown
 
         Component {
-            id: stubModel
-            QtObject {
-                property int window: TimeWindow.TimeWindow.day
-                property int reloads: 0
-                function reload() { ++reloads }
-            }
-        }
-
-        Component {
             id: barComponent
             TimeWindowBar { width: 340 }
         }
 
+        function init() {
+            AppModel.window = TimeWindow.TimeWindow.day
+            wait(0)
+        }
+
         function makeBar() {
-            const model = createTemporaryObject(stubModel, root)
-            const bar = createTemporaryObject(barComponent, root, { appModel: model })
+            const bar = createTemporaryObject(barComponent, root)
             waitForRendering(bar)
             return bar
         }
@@ -87,7 +84,7 @@ Item {
                 compare(row[i].contentItem.color, i === 2 ? PanelPalette.accent : PanelPalette.ink2)
                 compare(row[i].background.color, i === 2 ? PanelPalette.selection : Qt.rgba(0, 0, 0, 0))
             }
-            bar.appModel.window = TimeWindow.TimeWindow.all
+            AppModel.window = TimeWindow.TimeWindow.all
             compare(row[2].isSelected, false)
             compare(row[5].isSelected, true)
         }
@@ -102,6 +99,9 @@ Item {
         }
 
         function test_choosingAWindowSetsItAndReloads(data) {
+            PanelFixture.clear()
+            PanelFixture.addItem(PanelFixture.addCompany("Acme"), "Acme recalls every widget", "reuters.com", 60 * 24 * 2)
+            PanelFixture.reload()
             const bar = makeBar()
             const button = buttons(bar)[data.index]
             if (data.key) {
@@ -110,16 +110,19 @@ Item {
             } else {
                 mouseClick(button)
             }
-            compare(bar.appModel.window, data.window)
-            compare(bar.appModel.reloads, 1)
+            compare(AppModel.window, data.window)
             compare(button.isSelected, true)
+            wait(0)
+            // Only the wider windows show the two-day-old story.
+            const shows = data.window === TimeWindow.TimeWindow.week || data.window === TimeWindow.TimeWindow.all
+            compare(AppModel.companies[0].stories.length, shows ? 1 : 0)
         }
 
         function test_accessiblePressChooses() {
             const bar = makeBar()
             const button = buttons(bar)[0]
             button.Accessible.pressAction()
-            compare(bar.appModel.window, TimeWindow.TimeWindow.hour)
+            compare(AppModel.window, TimeWindow.TimeWindow.hour)
         }
     }
 }

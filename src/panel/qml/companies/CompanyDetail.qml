@@ -68,7 +68,7 @@ ColumnLayout {
 
     LinkCardsRow {
         Layout.fillWidth: true
-        links: AppModel.linkCardsFor(detail.company)
+        links: AppModel.linkCardsFor(detail.company.id)
     }
 
     EditCompanyRow {

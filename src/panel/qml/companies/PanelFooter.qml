@@ -19,7 +19,7 @@ Rectangle {
     readonly property bool hasCompany: company !== undefined && company !== null
     // The counts and the next scan, from the model unless set.
     property int failing: hasCompany ? company.failingFeeds : AppModel.failingCount
-    property int companyCount: AppModel.companies.length
+    property int companyCount: AppModel.companyCount
     property int feedCount: hasCompany ? company.feedCount : AppModel.feedCount
     property date nextScan: AppModel.nextScan
     readonly property string summary: hasCompany ? feedCount + " feeds · edit"

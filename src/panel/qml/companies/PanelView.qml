@@ -10,7 +10,7 @@ Rectangle {
     id: panel
 
     readonly property alias navigation: navigation
-    readonly property int companyCount: AppModel.companies.length
+    readonly property int companyCount: AppModel.companyCount
 
     color: PanelPalette.bg
 

@@ -6,7 +6,8 @@ import Pelmor
 SourceBadge {
     property var kind
 
-    readonly property bool isGoogleNews: kind === SourceKind.SourceKind.googleNews || kind === "googleNews"
+    // Loose equality: a kind read from a list model row comes as the enumeration, not a number.
+    readonly property bool isGoogleNews: kind == SourceKind.SourceKind.googleNews || kind === "googleNews"
 
     text: isGoogleNews ? "GN" : "RSS"
     tint: isGoogleNews ? PanelPalette.ink3 : PanelPalette.ink2

@@ -9,10 +9,7 @@ import Pelmor
 FormPage {
     id: form
 
-    // The model's Company value.
-    required property var company
-    // The model, or in tests a stand-in with addFeed(companyId, kind, url, title).
-    property var appModel: AppModel
+    required property company company
 
     property alias name: nameField.text
     property alias url: urlField.text
@@ -27,7 +24,7 @@ FormPage {
     function add() {
         if (!canAdd)
             return
-        appModel.addFeed(company.id, kind, url, name)
+        AppModel.addFeed(company.id, kind, url, name)
         close()
     }
 

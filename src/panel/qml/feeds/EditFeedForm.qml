@@ -9,12 +9,8 @@ import Pelmor
 FormPage {
     id: form
 
-    // The feed, a SourceRecord of the model, and its company's Company value.
-    required property var feed
-    required property var company
-    // The model, or in tests a stand-in with feeds and
-    // updateFeed(id, companyId, kind, url, title).
-    property var appModel: AppModel
+    required property sourceRecord feed
+    required property company company
 
     // Where the items come from: "googleNews" or "rss".
     property string delivery
@@ -25,8 +21,8 @@ FormPage {
     readonly property bool isNewsSearch: delivery === "googleNews"
     readonly property string newsSearchURL: FeedValues.newsSearchURL(company.name, company.domain)
     readonly property string resolvedURL: isNewsSearch ? newsSearchURL : url.replace(/^[ \t]+|[ \t]+$/g, "")
-    readonly property bool collides: resolvedURL.length > 0 && appModel.feeds.some(
-        other => other.companyId === feed.companyId && other.id !== feed.id && other.url === resolvedURL)
+    readonly property bool collides: resolvedURL.length > 0
+                                     && AppModel.hasOtherFeedAt(feed.companyId, resolvedURL, feed.id)
     readonly property bool canSave: resolvedURL.length > 0 && !collides
 
     signal done()
@@ -35,7 +31,7 @@ FormPage {
         if (!canSave)
             return
         if (feed.id)
-            appModel.updateFeed(feed.id, feed.companyId, isNewsSearch ? SourceKind.SourceKind.googleNews : kind,
+            AppModel.updateFeed(feed.id, feed.companyId, isNewsSearch ? SourceKind.SourceKind.googleNews : kind,
                                 resolvedURL, isNewsSearch ? "Google News" : name)
         done()
     }

@@ -11,7 +11,7 @@ Item {
 
     required property var feed
     // The name of the feed's company.
-    property string companyName
+    required property string companyName
     readonly property string reason: FeedValues.reason(feed.lastError)
     readonly property string kindLabel: FeedValues.kindLabel(feed.kind)
 

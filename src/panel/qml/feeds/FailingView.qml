@@ -10,11 +10,10 @@ import Pelmor
 Rectangle {
     id: view
 
-    // The model, or in tests a stand-in with failingFeeds, companyName(feed),
-    // retry(feed) and retryAll().
-    property var appModel: AppModel
-    // A plain array, which every view takes as a model.
-    readonly property var failing: appModel.failingFeeds.slice()
+    readonly property FeedListModel failing: FeedListModel {
+        appModel: AppModel
+        failing: true
+    }
 
     signal hoverChanged(bool inside)
 
@@ -43,13 +42,13 @@ Rectangle {
                     font: PanelFonts.panelLabel
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.Heading
-                    Accessible.name: "Feeds failing: " + view.failing.length
+                    Accessible.name: "Feeds failing: " + view.failing.count
                 }
 
                 Text {
                     textFormat: Text.PlainText
                     objectName: "count"
-                    text: view.failing.length
+                    text: view.failing.count
                     font: PanelFonts.panelDetail
                     color: PanelPalette.ink3
                     opacity: 0.7
@@ -65,7 +64,7 @@ Rectangle {
                     text: "retry all"
                     font: PanelFonts.panelMeta
                     name: "Retry all failing feeds"
-                    onClicked: view.appModel.retryAll()
+                    onClicked: AppModel.retryAll()
                 }
             }
 
@@ -78,7 +77,7 @@ Rectangle {
             id: list
 
             objectName: "list"
-            visible: view.failing.length > 0
+            visible: view.failing.count > 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -90,17 +89,13 @@ Rectangle {
             Accessible.name: "Failing feeds"
 
             delegate: FailingRow {
-                required property var modelData
-
                 width: ListView.view.width
-                feed: modelData
-                companyName: view.appModel.companyName(modelData)
-                onRetry: view.appModel.retry(modelData)
+                onRetry: AppModel.retry(feed)
             }
         }
 
         Item {
-            visible: view.failing.length === 0
+            visible: view.failing.count === 0
             Layout.fillWidth: true
             Layout.fillHeight: true
 

@@ -8,14 +8,10 @@ import Pelmor
 Rectangle {
     id: view
 
-    // The model's Company value.
-    required property var company
-    // The model, or in tests a stand-in with feeds and setFeedEnabled(feed, on).
-    property var appModel: AppModel
-    readonly property var feeds: appModel.feeds.filter(feed => feed.companyId === company.id)
+    required property company company
 
     signal addFeed()
-    signal editFeed(var feed)
+    signal editFeed(sourceRecord feed)
 
     color: PanelPalette.bg
 
@@ -63,19 +59,19 @@ Rectangle {
             topMargin: 4
             bottomMargin: 4
             boundsBehavior: Flickable.StopAtBounds
-            model: view.feeds
+            model: FeedListModel {
+                appModel: AppModel
+                companyId: view.company.id
+            }
             Accessible.role: Accessible.List
             Accessible.name: view.company.name + " feeds"
 
             delegate: FeedRow {
-                required property var modelData
-
                 width: ListView.view.width
-                feed: modelData
                 Accessible.role: Accessible.ListItem
                 Accessible.name: label
-                onEdit: view.editFeed(modelData)
-                onSwitched: enabled => view.appModel.setFeedEnabled(modelData, enabled)
+                onEdit: view.editFeed(feed)
+                onSwitched: enabled => AppModel.setFeedEnabled(feed, enabled)
             }
         }
 

@@ -9,10 +9,6 @@ import Pelmor
 FormPage {
     id: view
 
-    // The model, or in tests a stand-in with companyDraft(domain, name,
-    // aliases, links).
-    property var appModel: AppModel
-
     // A demonstration may open the form with a domain typed, and looking.
     property string domain
     // Looks at the site as soon as the form opens.
@@ -37,7 +33,7 @@ FormPage {
 
     function submit() {
         if (canAdd)
-            add(appModel.companyDraft(domain, name, aliases, links))
+            add(AppModel.companyDraft(domain, name, aliases, links))
     }
 
     Component.onCompleted: {

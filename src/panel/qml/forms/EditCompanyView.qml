@@ -9,12 +9,7 @@ import Pelmor
 FormPage {
     id: view
 
-    // The model's Company value.
-    required property var company
-    // The model, or in tests a stand-in with aliasesFor, linksFor,
-    // feedCountFor, itemCount, updateCompany, removeCompany, adoptLogoImage
-    // (answered by logoImageTaken) and removeLogo.
-    property var appModel: AppModel
+    required property company company
 
     property string name
     property string aliases
@@ -39,21 +34,21 @@ FormPage {
         loaded = true
         name = company.name
         tint = company.tint
-        aliases = appModel.aliasesFor(company)
-        storedNotifyLevel = appModel.notifyLevelFor(company)
+        aliases = AppModel.aliasesFor(company.id)
+        storedNotifyLevel = AppModel.notifyLevelFor(company.id)
         notifyLevel = storedNotifyLevel
-        links = LinkEntries.merged(appModel.linksFor(company))
+        links = LinkEntries.merged(AppModel.linksFor(company.id))
     }
 
     function save() {
         if (notifyLevel !== storedNotifyLevel)
-            appModel.setNotifyLevel(company, notifyLevel)
-        appModel.updateCompany(company, name.length > 0 ? name : company.name, aliases, tint, links)
+            AppModel.setNotifyLevel(company, notifyLevel)
+        AppModel.updateCompany(company, name.length > 0 ? name : company.name, aliases, tint, links)
         done()
     }
 
     function remove() {
-        appModel.removeCompany(company)
+        AppModel.removeCompany(company)
         deleted()
     }
 
@@ -111,7 +106,6 @@ FormPage {
             Layout.fillWidth: true
             Layout.topMargin: 6
             company: view.company
-            appModel: view.appModel
             tint: view.tint
             onChose: tint => view.tint = tint
 
@@ -177,8 +171,8 @@ FormPage {
         Layout.topMargin: 6
         confirming: view.confirmingRemoval
         warning: confirming ? CompanyForms.removalWarning(view.company.name,
-                                                          view.appModel.feedCountFor(view.company),
-                                                          view.appModel.itemCount(view.company))
+                                                          AppModel.feedCountFor(view.company.id),
+                                                          AppModel.itemCount(view.company.id))
                             : ""
         onAsk: view.confirmingRemoval = true
         onKeep: view.confirmingRemoval = false

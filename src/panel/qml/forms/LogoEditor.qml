@@ -11,8 +11,7 @@ import Pelmor
 ColumnLayout {
     id: editor
 
-    required property var company
-    required property var appModel
+    required property company company
     // The tile colour chosen so far; chose(colour) tells a new pick.
     property color tint
     property alias logoURL: addressField.text
@@ -36,7 +35,7 @@ ColumnLayout {
     function adopt(data, fromAddress) {
         adoptingAddress = fromAddress
         decoding = true
-        appModel.adoptLogoImage(data, company)
+        AppModel.adoptLogoImage(data, company)
     }
 
     function useFile(file) {
@@ -61,7 +60,7 @@ ColumnLayout {
     }
 
     Connections {
-        target: editor.appModel
+        target: AppModel
 
         function onLogoImageTaken(companyId, adopted) {
             if (companyId !== editor.company.id)
@@ -133,7 +132,7 @@ ColumnLayout {
             visible: editor.company.logoPath.length > 0
             text: "Remove"
             name: "Remove the logo"
-            onClicked: editor.appModel.removeLogo(editor.company)
+            onClicked: AppModel.removeLogo(editor.company)
         }
     }
 

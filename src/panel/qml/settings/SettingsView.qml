@@ -203,7 +203,7 @@ FormPage {
 
             StatisticRow {
                 label: "Companies"
-                value: AppModel.companies.length
+                value: AppModel.companyCount
                 Layout.fillWidth: true
             }
             StatisticRow {
@@ -213,7 +213,7 @@ FormPage {
             }
             StatisticRow {
                 label: "Sources on"
-                value: AppModel.catalog.filter(record => record.enabled).length + " of " + AppModel.catalog.length
+                value: AppModel.enabledCatalogCount + " of " + AppModel.catalogCount
                 Layout.fillWidth: true
             }
             StatisticRow {

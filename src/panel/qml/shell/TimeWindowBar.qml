@@ -3,14 +3,11 @@ import QtQuick.Layouts
 import Pelmor
 
 // The row of time-window buttons at the top of the panel. Choosing one sets
-// the model's window and reloads, so stories, top slots and outlets are
-// rebuilt for it.
+// the model's window, and the model's reload rebuilds stories, top slots and
+// outlets for it.
 Rectangle {
     id: bar
 
-    // What the bar reads and sets: the application's model, or in tests any
-    // object with a window and a reload().
-    property var appModel: AppModel
     readonly property var windows: [
         { window: TimeWindow.TimeWindow.hour, label: "1h", help: "Last hour" },
         { window: TimeWindow.TimeWindow.halfDay, label: "12h", help: "Last 12 hours" },
@@ -21,8 +18,7 @@ Rectangle {
     ]
 
     function select(window) {
-        appModel.window = window
-        appModel.reload()
+        AppModel.window = window
     }
 
     implicitHeight: 26
@@ -44,7 +40,7 @@ Rectangle {
                 required property var modelData
                 readonly property int window: modelData.window
                 readonly property string label: modelData.label
-                readonly property bool isSelected: bar.appModel.window === window
+                readonly property bool isSelected: AppModel.window === window
 
                 look: "plain"
                 Layout.fillWidth: true

@@ -11,33 +11,22 @@ Rectangle {
 
     // A company value, or null for every company.
     property var scopeCompany: null
-    property var publishers: scopeCompany ? publishersOf(scopeCompany, AppModel.publishers) : AppModel.publishers
     property string scope: scopeCompany ? scopeCompany.name : "all companies"
 
-    function isShown(publisher) {
-        return writes.value(publisher.domain, publisher.isShown)
-    }
-
-    readonly property int shownCount: publishers.filter(publisher => isShown(publisher)).length
-    readonly property bool allShown: shownCount === publishers.length
+    readonly property bool allShown: publishers.shownCount === publishers.total
 
     function setAll() {
         // "all" shows every outlet, "none" hides every one.
-        const shown = !allShown
-        const all = publishers
-        writes.set(all.map(publisher => publisher.domain), shown, () => AppModel.setDisplayed(shown, all))
+        AppModel.setDisplayed(!allShown, publishers.all())
     }
 
     color: PanelPalette.bg
 
-    // The company's outlets. The model's whole list is passed only so that
-    // a binding reads them again whenever the model's outlets change.
-    function publishersOf(company, allPublishers) {
-        return AppModel.publishersFor(company)
-    }
+    PublisherListModel {
+        id: publishers
 
-    PendingWrites {
-        id: writes
+        appModel: AppModel
+        companyId: view.scopeCompany ? view.scopeCompany.id : 0
     }
 
     ColumnLayout {
@@ -68,11 +57,11 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     objectName: "counts"
-                    text: view.shownCount + "/" + view.publishers.length
+                    text: publishers.shownCount + "/" + publishers.total
                     font: PanelFonts.panelDetail
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: view.shownCount + " of " + view.publishers.length + " shown"
+                    Accessible.name: publishers.shownCount + " of " + publishers.total + " shown"
                 }
 
                 PanelButton {
@@ -82,7 +71,7 @@ Rectangle {
                     radius: 3
                     objectName: "allOrNone"
                     text: view.allShown ? "none" : "all"
-                    enabled: view.publishers.length > 0
+                    enabled: publishers.total > 0
                     onClicked: view.setAll()
                 }
             }
@@ -92,7 +81,7 @@ Rectangle {
             id: scroller
 
             objectName: "list"
-            visible: view.publishers.length > 0
+            visible: publishers.total > 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: width
@@ -109,19 +98,16 @@ Rectangle {
                 width: scroller.width
 
                 Repeater {
-                    model: view.publishers
+                    model: publishers
 
                     DisplayedSourceRow {
-                        required property var modelData
+                        required property string domain
+                        required publisher
+                        required isShown
 
-                        objectName: "row:" + modelData.domain
+                        objectName: "row:" + domain
                         width: rows.width
-                        publisher: modelData
-                        isShown: view.isShown(modelData)
-                        onSwitched: shown => {
-                            const publisher = modelData
-                            writes.set(publisher.domain, shown, () => AppModel.setDisplayed(shown, [publisher]))
-                        }
+                        onSwitched: shown => AppModel.setDisplayed(shown, [publisher])
                         onActiveFocusChanged: {
                             if (!activeFocus)
                                 return
@@ -137,7 +123,7 @@ Rectangle {
 
         Item {
             objectName: "empty"
-            visible: view.publishers.length === 0
+            visible: publishers.total === 0
             Layout.fillWidth: true
             Layout.fillHeight: true
 

@@ -11,26 +11,23 @@ Rectangle {
 
     // A company value, or null for every company.
     property var scopeCompany: null
-    property var publishers: scopeCompany ? publishersOf(scopeCompany, AppModel.publishers) : AppModel.publishers
 
     signal openSources()
     signal openDisplayed()
 
     readonly property int capacity: Math.max(0, Math.floor((width - 67) / 38))
-    readonly property int remaining: Math.max(0, publishers.length - capacity)
+    readonly property int remaining: Math.max(0, publishers.total - capacity)
 
     implicitHeight: 38
     color: PanelPalette.bg
     clip: true
 
-    // The company's outlets. The model's whole list is passed only so that
-    // a binding reads them again whenever the model's outlets change.
-    function publishersOf(company, allPublishers) {
-        return AppModel.publishersFor(company)
-    }
+    PublisherListModel {
+        id: publishers
 
-    PendingWrites {
-        id: writes
+        appModel: AppModel
+        companyId: bar.scopeCompany ? bar.scopeCompany.id : 0
+        limit: bar.capacity
     }
 
     Row {
@@ -62,26 +59,23 @@ Rectangle {
 
         Repeater {
             objectName: "tiles"
-            model: bar.publishers.slice(0, bar.capacity)
+            model: publishers
 
             PanelButton {
                 id: tileButton
 
-                required property var modelData
-                readonly property bool isShown: writes.value(modelData.domain, modelData.isShown)
+                required property string domain
+                required property publisher publisher
+                required property bool isShown
 
-                objectName: "tile:" + modelData.domain
+                objectName: "tile:" + domain
                 look: "plain"
                 width: 30
                 height: 30
                 radius: 8
                 ringOutset: 2
                 name: tile.summary
-                onClicked: {
-                    const publisher = modelData
-                    const shown = !isShown
-                    writes.set(publisher.domain, shown, () => AppModel.setDisplayed(shown, [publisher]))
-                }
+                onClicked: AppModel.setDisplayed(!isShown, [publisher])
                 Accessible.role: Accessible.CheckBox
                 Accessible.checkable: true
                 Accessible.checked: isShown
@@ -89,7 +83,7 @@ Rectangle {
 
                 PublisherTile {
                     id: tile
-                    publisher: tileButton.modelData
+                    publisher: tileButton.publisher
                     isActive: tileButton.isShown
                     size: 30
                     showsTooltip: true

@@ -28,39 +28,13 @@ Rectangle {
                                                : expanded.concat([category])
     }
 
-    // What an outlet's switch shows: the user's latest click on the outlet,
-    // its category or the paywalled strip, until written; else the catalog.
-    function isOn(recordId, category, paywall, enabled) {
-        const keys = ["outlet:" + recordId, "category:" + category]
-        if (paywall !== Paywall.Paywall.none)
-            keys.push("paywalled")
-        const pending = writes.latest(keys)
-        return pending ? pending.value : enabled
-    }
-
-    function switchOutlet(recordId, on) {
-        writes.set("outlet:" + recordId, on, () => AppModel.setCatalogEnabled(on, recordId))
-    }
-
-    function switchCategory(category, on) {
-        writes.set("category:" + category, on, () => AppModel.setCategoryEnabled(on, category))
-    }
-
-    function switchPaywalled(on) {
-        writes.set("paywalled", on, () => AppModel.setPaywalledEnabled(on))
-    }
-
     color: PanelPalette.bg
 
     OutletListModel {
         id: outlets
 
-        records: AppModel.catalog
+        appModel: AppModel
         query: view.query
-    }
-
-    PendingWrites {
-        id: writes
     }
 
     ColumnLayout {
@@ -95,7 +69,7 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     objectName: "catalogCounts"
-                    text: AppModel.catalog.filter(record => record.enabled).length + "/" + AppModel.catalog.length
+                    text: AppModel.enabledCatalogCount + "/" + AppModel.catalogCount
                     font: PanelFonts.panelMeta
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
@@ -114,11 +88,8 @@ Rectangle {
             objectName: "paywallStrip"
             Layout.fillWidth: true
             total: AppModel.paywalledCoverage.total
-            enabledCount: {
-                const pending = writes.latest(["paywalled"])
-                return pending ? (pending.value ? total : 0) : AppModel.paywalledCoverage.on
-            }
-            onSwitched: on => view.switchPaywalled(on)
+            enabledCount: AppModel.paywalledCoverage.on
+            onSwitched: on => AppModel.setPaywalledEnabled(on)
         }
 
         Item {
@@ -180,15 +151,10 @@ Rectangle {
                 category: Number(section)
                 total: outlets.totalCounts[category] ?? 0
                 enabledCount: outlets.enabledCounts[category] ?? 0
-                coverage: {
-                    const pending = writes.latest(["category:" + category])
-                    if (pending)
-                        return pending.value ? "all" : "none"
-                    return enabledCount === 0 ? "none" : (enabledCount === total ? "all" : "some")
-                }
+                coverage: enabledCount === 0 ? "none" : (enabledCount === total ? "all" : "some")
                 isExpanded: view.isExpanded(category)
                 onToggled: view.toggle(category)
-                onSwitched: on => view.switchCategory(category, on)
+                onSwitched: on => AppModel.setCategoryEnabled(on, category)
             }
 
             delegate: Item {
@@ -226,10 +192,10 @@ Rectangle {
                     isCustom: slot.isCustom
                     paywall: slot.paywall
                     isEditing: view.isEditing
-                    isOn: view.isOn(slot.recordId, slot.category, slot.paywall, slot.enabled)
+                    isOn: slot.enabled
                     enabled: slot.isOpen
                     Accessible.role: Accessible.ListItem
-                    onSwitched: on => view.switchOutlet(slot.recordId, on)
+                    onSwitched: on => AppModel.setCatalogEnabled(on, slot.recordId)
                     onPaywallChosen: paywall => AppModel.setCatalogPaywall(paywall, slot.recordId)
                     onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(slot.index, ListView.Contain)
                 }

@@ -1,5 +1,6 @@
 #include "OutletListModel.h"
 
+#include "AppModel.h"
 #include "Publisher.h"
 
 #include <QCollator>
@@ -8,17 +9,8 @@
 #include <algorithm>
 
 OutletListModel::OutletListModel(QObject *parent)
-    : KeyedListModel(parent)
+    : AppListModel({&AppModel::catalogChanged}, parent)
 {
-}
-
-void OutletListModel::setRecords(const QList<CatalogRecord> &records)
-{
-    if (records == m_records)
-        return;
-    m_records = records;
-    Q_EMIT recordsChanged();
-    refresh();
 }
 
 void OutletListModel::setQuery(const QString &query)
@@ -53,7 +45,8 @@ QList<CatalogRecord> OutletListModel::rows(const QList<CatalogRecord> &records, 
 
 void OutletListModel::refresh()
 {
-    replaceRows(m_rows, rows(m_records, m_query), [](const CatalogRecord &record) { return record.storedId(); });
+    replaceRows(m_rows, rows(m_appModel ? m_appModel->catalog() : QList<CatalogRecord>(), m_query),
+                [](const CatalogRecord &record) { return record.storedId(); });
 
     QList<int> totals(int(allSourceCategories.size()), 0);
     QList<int> enabled(totals);

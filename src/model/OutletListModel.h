@@ -1,16 +1,15 @@
 #pragma once
 
+#include "AppListModel.h"
 #include "CatalogRecord.h"
-#include "KeyedListModel.h"
 
 #include <QList>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 // The outlet list's rows: the catalog's outlets that match the search, by
 // category in the categories' order, each category sorted by name ignoring
 // case in the user's locale (equal names keep the catalog's order). Updated
-// in place as the catalog or the search changes.
+// in place as the model's catalog or the search changes.
 //
 // Roles (each a `required property` of a delegate):
 //   recordId   int             the catalog row's id, the key
@@ -22,11 +21,9 @@
 //   isCustom   bool
 //   paywall    Paywall         unknown texts read as none
 //   publisher  publisher       the row as a tile draws it
-class OutletListModel : public KeyedListModel
+class OutletListModel : public AppListModel
 {
     Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QList<CatalogRecord> records READ records WRITE setRecords NOTIFY recordsChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     // Per category, by its value: the rows listed, and how many are on.
     Q_PROPERTY(QList<int> totalCounts READ totalCounts NOTIFY countsChanged)
@@ -48,8 +45,6 @@ public:
 
     explicit OutletListModel(QObject *parent = nullptr);
 
-    [[nodiscard]] const QList<CatalogRecord> &records() const { return m_records; }
-    void setRecords(const QList<CatalogRecord> &records);
     [[nodiscard]] QString query() const { return m_query; }
     void setQuery(const QString &query);
     [[nodiscard]] QList<int> totalCounts() const { return m_totalCounts; }
@@ -63,14 +58,12 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void recordsChanged();
     void queryChanged();
     void countsChanged();
 
 private:
-    void refresh();
+    void refresh() override;
 
-    QList<CatalogRecord> m_records;
     QString m_query;
     QList<CatalogRecord> m_rows;
     QList<int> m_totalCounts;
