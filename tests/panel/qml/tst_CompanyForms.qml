@@ -169,7 +169,7 @@ Item {
             compare(done.count, 1)
         }
 
-        // A logo is decoded off the panel's thread: the form waits for the
+        // A logo is decoded off the panel's thread: the form takes the
         // model's answer, and only an address that gives no image says so.
         function test_logoAnswers_data() {
             const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">'
@@ -193,11 +193,8 @@ Item {
                 findChild(editor, "logoSource").fetched(data.bytes)
             else
                 editor.adopt(data.bytes, false)
-            compare(use.text, "Use…")
-            compare(use.enabled, false)
-            AppModel.logoImageTaken(acmeId + 1, false)
-            compare(use.text, "Use…", "another company's answer")
-
+            // A small image may be decoded before the call returns, so only
+            // the answer's outcome is certain.
             tryCompare(use, "text", "Use")
             compare(editor.logoError, data.error)
             compare(editor.logoURL, data.field)
