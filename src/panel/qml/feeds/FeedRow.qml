@@ -76,7 +76,10 @@ Item {
             color: PanelPalette.ink
             elide: Text.ElideRight
             maximumLineCount: 1
-            Layout.preferredWidth: implicitWidth
+            // The name gives way first, down to a few letters; the address
+            // and the edit button keep their room.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             Layout.minimumWidth: 24
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -107,6 +110,7 @@ Item {
             maximumLineCount: 1
             horizontalAlignment: Text.AlignRight
             Layout.preferredWidth: Math.min(implicitWidth, 120)
+            Layout.minimumWidth: Layout.preferredWidth
         }
 
         PanelButton {
