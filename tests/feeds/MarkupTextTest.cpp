@@ -5,14 +5,14 @@
 
 namespace {
 
-struct Case {
+struct MarkupCase {
     const char16_t *input;
     const char16_t *expected;
 };
 
-void expectCleaned(std::initializer_list<Case> cases)
+void expectCleaned(std::initializer_list<MarkupCase> cases)
 {
-    for (const Case &c : cases) {
+    for (const MarkupCase &c : cases) {
         const QString input = QString::fromUtf16(c.input);
         EXPECT_EQ(MarkupText::clean(input), QString::fromUtf16(c.expected)) << input.toStdString();
     }

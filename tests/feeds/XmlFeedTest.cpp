@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Case {
+struct FieldCase {
     const char *name;
     QByteArray document;
     std::optional<QString> expected; // of the first item's field under test; none when there is no item
@@ -24,9 +24,9 @@ std::optional<ParsedItem> onlyItem(const QByteArray &document)
 }
 
 template<typename Field>
-void expectField(std::initializer_list<Case> cases, Field field)
+void expectField(std::initializer_list<FieldCase> cases, Field field)
 {
-    for (const Case &c : cases) {
+    for (const FieldCase &c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<ParsedItem> item = onlyItem(c.document);
         EXPECT_EQ(item ? std::optional(field(*item)) : std::nullopt, c.expected);
