@@ -2,6 +2,7 @@
 #include "BenchData.h"
 #include "CompanyListModel.h"
 #include "Scanner.h"
+#include "SearchResultListModel.h"
 #include "Store.h"
 #include "StoryListModel.h"
 
@@ -157,4 +158,31 @@ BENCHMARK(click)
     ->Arg(static_cast<int>(Click::feedSwitch))
     ->Unit(benchmark::kMillisecond);
 
+// Typing a word into the panel's search, a letter at a time, in a day's
+// window and in "All": the time from a keystroke to the results shown.
+void typing(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    AppModel model(f.store, f.scanner);
+    model.setWindow(static_cast<TimeWindow>(state.range(0)));
+    SearchResultListModel results;
+    results.setAppModel(&model);
+    QCoreApplication::processEvents();
+    const QString word = QStringLiteral("analysts");
+    int found = 0;
+    for (auto _ : state) {
+        for (qsizetype length = 1; length <= word.size(); ++length)
+            results.setText(word.left(length));
+        state.PauseTiming();
+        found = results.rowCount();
+        results.setText({});
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * word.size());
+    state.counters["stories"] = found;
+    state.SetLabel(toText(static_cast<TimeWindow>(state.range(0))).toStdString());
 }
+BENCHMARK(typing)->Arg(static_cast<int>(TimeWindow::day))->Arg(static_cast<int>(TimeWindow::all))->Unit(benchmark::kMillisecond);
+
+}
+

@@ -138,7 +138,7 @@ void searchNewestTwoHundred(benchmark::State &state)
     for (auto _ : state)
         found = fixture.store.search(typed, std::nullopt, 200).size();
     state.counters["found"] = double(found);
-    state.counters["matching"] = double(fixture.store.matchingItemIds(typed).size());
+    state.counters["matching"] = double(fixture.store.matchingItemIds(typed, 0, itemCount).size());
 }
 BENCHMARK(searchNewestTwoHundred)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
@@ -154,15 +154,20 @@ void searchOneCompany(benchmark::State &state)
 }
 BENCHMARK(searchOneCompany)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-// What the panel asks: every matching item's id.
-void matchingItemIds(benchmark::State &state)
+// What the panel asks: which items in the span of ids it shows match. A short
+// time window shows a few hundred items, most of one span; "All" every one.
+void matchingAmongShown(benchmark::State &state)
 {
     SearchFixture &fixture = SearchFixture::shared();
     const SearchQuery typed(query(int(state.range(0))));
+    qsizetype found = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(fixture.store.matchingItemIds(typed));
+        found = fixture.store.matchingItemIds(typed, 1, state.range(1)).size();
+    state.counters["found"] = double(found);
 }
-BENCHMARK(matchingItemIds)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(matchingAmongShown)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {500, 2000, 3000, itemCount}})
+    ->Unit(benchmark::kMillisecond);
 
 // The bytes of the index against the item table's own (and with its
 // indexes), as they stand after the scans that wrote them.

@@ -249,9 +249,9 @@ int AppModel::hiddenItemCount()
     return static_cast<int>(orEmpty([&] { return m_store.hiddenItemCount(); }));
 }
 
-QSet<qint64> AppModel::matchingItemIds(const SearchQuery &query)
+QList<qint64> AppModel::matchingItemIds(const SearchQuery &query, qint64 lowestId, qint64 highestId)
 {
-    return orEmpty([&] { return m_store.matchingItemIds(query); });
+    return orEmpty([&] { return m_store.matchingItemIds(query, lowestId, highestId); });
 }
 
 void AppModel::reload()

@@ -159,7 +159,7 @@ public:
     // Hidden items in the store; 0 when the count cannot be read.
     Q_INVOKABLE int hiddenItemCount();
     // The stored items that match a search; none when the read fails.
-    QSet<qint64> matchingItemIds(const SearchQuery &query);
+    QList<qint64> matchingItemIds(const SearchQuery &query, qint64 lowestId, qint64 highestId);
 
     // Rebuilds every list from the database. A failed read empties the
     // companies, top slots and publishers and leaves the rest as it was.

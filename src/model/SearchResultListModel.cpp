@@ -4,6 +4,7 @@
 #include "Emphasis.h"
 
 #include <algorithm>
+#include <limits>
 
 SearchResultListModel::SearchResultListModel(QObject *parent)
     : AppListModel({&AppModel::companiesChanged}, parent)
@@ -24,10 +25,21 @@ void SearchResultListModel::refresh()
     QList<Row> next;
     const SearchQuery query(m_text);
     if (m_appModel && !query.isEmpty()) {
-        const QSet<qint64> matching = m_appModel->matchingItemIds(query);
+        // Only the span of the shown items' ids is asked about: the items
+        // of a time window are mostly the newest, which hold the highest ids.
+        qint64 lowest = std::numeric_limits<qint64>::max(), highest = 0;
         for (const Company &company : m_appModel->companies()) {
             for (const Story &story : company.stories) {
-                if (std::ranges::any_of(story.itemIDs, [&](qint64 id) { return matching.contains(id); }))
+                for (const qint64 id : story.itemIDs) {
+                    lowest = std::min(lowest, id);
+                    highest = std::max(highest, id);
+                }
+            }
+        }
+        const QList<qint64> matching = m_appModel->matchingItemIds(query, lowest, highest);
+        for (const Company &company : m_appModel->companies()) {
+            for (const Story &story : company.stories) {
+                if (std::ranges::any_of(story.itemIDs, [&](qint64 id) { return std::ranges::binary_search(matching, id); }))
                     next.append({company.name, Emphasis::emphasised(story.title, query), story});
             }
         }

@@ -109,8 +109,10 @@ public:
     // The newest matching items, of one company or all, at most `limit`
     // (none when it is not positive); none for an empty query.
     QList<ItemRecord> search(const SearchQuery &query, std::optional<qint64> companyId, int limit);
-    // The ids of every matching item.
-    QSet<qint64> matchingItemIds(const SearchQuery &query);
+    // The ids of the matching items in the span, ascending; none for an empty
+    // query. The stored index skips to the span, which for the items of a
+    // time window is a small part of it.
+    QList<qint64> matchingItemIds(const SearchQuery &query, qint64 lowestId, qint64 highestId);
 
     // Catalog: the master list of outlets
     // Every outlet, ordered by name bytewise.

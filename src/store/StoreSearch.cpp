@@ -170,16 +170,17 @@ QList<ItemRecord> Store::search(const SearchQuery &query, std::optional<qint64> 
     });
 }
 
-QSet<qint64> Store::matchingItemIds(const SearchQuery &query)
+QList<qint64> Store::matchingItemIds(const SearchQuery &query, qint64 lowestId, qint64 highestId)
 {
-    if (query.isEmpty())
+    if (query.isEmpty() || lowestId > highestId)
         return {};
     return read([&](Database &database) {
-        Statement row = database.prepare("SELECT rowid FROM item_search WHERE item_search MATCH ?");
-        row.with(query.matchExpression());
-        QSet<qint64> ids;
+        Statement row = database.prepare("SELECT rowid FROM item_search WHERE item_search MATCH ? AND rowid BETWEEN ? AND ?");
+        row.with(query.matchExpression(), lowestId, highestId);
+        // The stored index gives its rows in ascending order.
+        QList<qint64> found;
         while (row.step())
-            ids.insert(row.int64(0));
-        return ids;
+            found.append(row.int64(0));
+        return found;
     });
 }

@@ -57,7 +57,14 @@ protected:
         return slugs;
     }
 
-    qint64 indexed(const QString &typed) { return t.store->matchingItemIds(SearchQuery(typed)).size(); }
+    // How many stored items match, by the stored index.
+    qint64 indexed(const QString &typed)
+    {
+        Database database(t.path());
+        Statement row = database.prepareOnce("SELECT count(*) FROM item_search WHERE item_search MATCH ?");
+        row.with(SearchQuery(typed).matchExpression());
+        return row.step() ? row.int64(0) : -1;
+    }
 
     TemporaryStore t;
     qint64 acme = 0, other = 0, acmeFeed = 0, otherFeed = 0;
@@ -234,4 +241,22 @@ TEST_F(SearchOrder, EveryWayAnswersAsThePlainQueryDoes)
     EXPECT_EQ(found(QStringLiteral("every"), companies[1], 1000).size(), 200);
     EXPECT_EQ(found(QStringLiteral("rare"), std::nullopt, 1000).size(), 4);
     EXPECT_TRUE(found(QStringLiteral("every"), std::nullopt, 0).isEmpty());
+}
+
+TEST_F(SearchOrder, MatchingInASpanOfIdsAnswersAsThePlainQueryDoes)
+{
+    const char *const queries[] = {"every", "ev", "tenth", "rare", "\"every even\"", "even rare", "nothing"};
+    const std::pair<qint64, qint64> spans[] = {{1, 600}, {200, 400}, {0, 5000}, {599, 601}, {10, 5}};
+    for (const char *typed : queries) {
+        const QString text = QLatin1String(typed);
+        for (const auto &[low, high] : spans) {
+            QList<qint64> wanted;
+            for (const qint64 id : expected(text, std::nullopt, 1000)) {
+                if (id >= low && id <= high)
+                    wanted.append(id);
+            }
+            std::ranges::sort(wanted);
+            EXPECT_EQ(t.store->matchingItemIds(SearchQuery(text), low, high), wanted) << typed << " in " << low << "–" << high;
+        }
+    }
 }
