@@ -210,6 +210,18 @@ QString AppModel::companyName(qint64 companyId) const
     return company == m_companies.end() ? QString() : company->name;
 }
 
+QVariant AppModel::company(qint64 companyId) const
+{
+    const auto company = std::ranges::find(m_companies, companyId, &Company::id);
+    return company == m_companies.end() ? QVariant() : QVariant::fromValue(*company);
+}
+
+QVariant AppModel::feed(qint64 feedId) const
+{
+    const auto feed = std::ranges::find(m_feeds, feedId, &SourceRecord::storedId);
+    return feed == m_feeds.end() ? QVariant() : QVariant::fromValue(*feed);
+}
+
 bool AppModel::hasOtherFeedAt(qint64 companyId, const QString &url, qint64 feedId) const
 {
     return std::ranges::any_of(m_feeds, [&](const SourceRecord &feed) {
@@ -223,10 +235,10 @@ QString AppModel::aliasesFor(qint64 companyId)
     return row ? row->aliases : QString();
 }
 
-QString AppModel::notifyLevelFor(qint64 companyId)
+NotifyLevel AppModel::notifyLevelFor(qint64 companyId)
 {
     const std::optional<CompanyRecord> row = record(companyId);
-    return row ? row->notifyLevel : QString();
+    return row ? NotifyLevels::fromText(row->notifyLevel) : NotifyLevel::high;
 }
 
 QList<CompanyLink> AppModel::linksFor(qint64 companyId)

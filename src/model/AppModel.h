@@ -8,6 +8,7 @@
 #include "HoverReveal.h"
 #include "ItemsVersion.h"
 #include "LearnSources.h"
+#include "NotifyLevel.h"
 #include "Paywall.h"
 #include "Publisher.h"
 #include "SearchQuery.h"
@@ -143,6 +144,10 @@ public:
     Q_INVOKABLE QList<SourceRecord> feedsFor(qint64 companyId) const;
     Q_INVOKABLE int feedCountFor(qint64 companyId) const;
     Q_INVOKABLE QString companyName(qint64 companyId) const;
+    // The company, or the feed, with this id as a value; nothing (undefined
+    // in QML) once the model no longer has it.
+    Q_INVOKABLE QVariant company(qint64 companyId) const;
+    Q_INVOKABLE QVariant feed(qint64 feedId) const;
     // Whether another feed of the company than the one with this id reads
     // this address.
     Q_INVOKABLE bool hasOtherFeedAt(qint64 companyId, const QString &url, qint64 feedId) const;
@@ -150,9 +155,8 @@ public:
     // its stored links as they are and as link cards show them, and its
     // stored items. A failed read gives nothing, and 0 items.
     Q_INVOKABLE QString aliasesFor(qint64 companyId);
-    // The company's notify level as stored; the edit form keeps a text it
-    // does not know as it is.
-    Q_INVOKABLE QString notifyLevelFor(qint64 companyId);
+    // The company's notify level as stored; high when it cannot be read.
+    Q_INVOKABLE NotifyLevels::NotifyLevel notifyLevelFor(qint64 companyId);
     Q_INVOKABLE QList<CompanyLink> linksFor(qint64 companyId);
     Q_INVOKABLE QList<CompanyLink> linkCardsFor(qint64 companyId);
     Q_INVOKABLE int itemCount(qint64 companyId);
@@ -223,7 +227,8 @@ public:
     std::optional<CompanyRecord> record(qint64 companyId);
     // Deletes the company with everything under it, then its logo file.
     Q_INVOKABLE void removeCompany(const Company &company);
-    Q_INVOKABLE void setNotifyLevel(const Company &company, const QString &level);
+    // Stores a level; `other` stands for a stored text and is never written.
+    Q_INVOKABLE void setNotifyLevel(qint64 companyId, NotifyLevels::NotifyLevel level);
     Q_INVOKABLE void addFeed(qint64 companyId, SourceKinds::SourceKind kind, const QString &url, const QString &title);
     Q_INVOKABLE void updateFeed(qint64 id, qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
                                 const QString &title);

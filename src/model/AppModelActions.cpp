@@ -259,7 +259,9 @@ void AppModel::setDisplayed(bool shown, const QList<Publisher> &publishers)
     requestReload();
 }
 
-void AppModel::setNotifyLevel(const Company &company, const QString &level)
+void AppModel::setNotifyLevel(qint64 companyId, NotifyLevel level)
 {
-    ignoringErrors([&] { m_store.setNotifyLevel(level, company.id); });
+    if (level == NotifyLevel::other)
+        return;
+    ignoringErrors([&] { m_store.setNotifyLevel(NotifyLevels::toText(level), companyId); });
 }

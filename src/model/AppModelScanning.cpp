@@ -58,7 +58,7 @@ QCoro::Task<> AppModel::scan(std::optional<qint64> companyId)
     countScan(-1);
 
     for (const CompanyRecord &company : orEmpty([&] { return m_store.companies(); }))
-        before.levels.insert(*company.id, company.notifyLevel);
+        before.levels.insert(*company.id, NotifyLevels::fromText(company.notifyLevel));
     const QList<StoryNotice> notices = StoryNotices::after(m_companies, before);
     if (!notices.isEmpty())
         Q_EMIT storiesArrived(notices);

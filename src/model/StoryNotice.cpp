@@ -19,17 +19,6 @@ QString outletCount(const Story &story)
 
 } // namespace
 
-std::optional<Severity> threshold(const QString &level)
-{
-    if (level == u"none")
-        return std::nullopt;
-    if (level == u"notable")
-        return Severity::notable;
-    if (level == u"routine")
-        return Severity::routine;
-    return Severity::high;
-}
-
 QList<StoryNotice> after(const QList<Company> &companies, const Scan &scan)
 {
     QList<StoryNotice> notices;
@@ -37,7 +26,7 @@ QList<StoryNotice> after(const QList<Company> &companies, const Scan &scan)
     if (scan.lastItemIdBefore == 0)
         return notices;
     for (const Company &company : companies) {
-        const std::optional<Severity> gravest = threshold(scan.levels.value(company.id));
+        const std::optional<Severity> gravest = NotifyLevels::threshold(scan.levels.value(company.id, NotifyLevel::high));
         if (!gravest || !scan.readBefore.contains(company.id))
             continue;
         QList<Story> told;

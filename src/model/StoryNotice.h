@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Company.h"
+#include "NotifyLevel.h"
 #include "Story.h"
 
 #include <QHash>
@@ -27,17 +28,13 @@ struct Scan {
     qint64 lastItemIdBefore = 0;
     // Companies whose feeds had been read before the scan: only they notify.
     QSet<qint64> readBefore;
-    // Each company's notify level as stored: "high", "notable", "routine" or "none".
-    QHash<qint64, QString> levels;
+    // Each company's notify level.
+    QHash<qint64, NotifyLevel> levels;
 };
 
 // Stories are new when their newest item was stored by the scan and published
 // within the last day; each is told when its grade is at or above its
 // company's level, and more than three of one company are told together.
 QList<StoryNotice> after(const QList<Company> &companies, const Scan &scan);
-
-// The gravest grade a notify level lets through, or none for "none"; an
-// unknown level counts as "high".
-std::optional<Severity> threshold(const QString &level);
 
 }

@@ -15,6 +15,7 @@
 #include "HoverReveal.h"
 #include "LearnSources.h"
 #include "LinkKind.h"
+#include "NotifyLevel.h"
 #include "OutletListModel.h"
 #include "Paywall.h"
 #include "PublisherListModel.h"
@@ -190,6 +191,12 @@ namespace SortModeForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(SortModes)
 QML_NAMED_ELEMENT(SortMode)
+}
+
+namespace NotifyLevelForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(NotifyLevels)
+QML_NAMED_ELEMENT(NotifyLevel)
 }
 
 namespace HoverRevealForeign {

@@ -240,13 +240,21 @@ TEST_F(AppModelActions, CustomOutletsAreNormalisedAndSwitchedOn)
 
 }
 
-TEST_F(AppModelActions, TheNotifyLevelIsKeptAsGiven)
+TEST_F(AppModelActions, TheNotifyLevelIsStoredAsItsName)
 {
     addCompany("Acme", "acme.example");
-    EXPECT_EQ(model().notifyLevelFor(company("Acme")->id), "high");
+    const qint64 acme = company("Acme")->id;
+    EXPECT_EQ(model().notifyLevelFor(acme), NotifyLevel::high);
 
-    for (const QString &level : QStringList{"notable", "none", "something newer"}) {
-        model().setNotifyLevel(*company("Acme"), level);
-        EXPECT_EQ(model().notifyLevelFor(company("Acme")->id), level);
+    for (const NotifyLevel level : {NotifyLevel::notable, NotifyLevel::none, NotifyLevel::routine}) {
+        model().setNotifyLevel(acme, level);
+        EXPECT_EQ(model().notifyLevelFor(acme), level);
+        EXPECT_EQ(model().record(acme)->notifyLevel, NotifyLevels::toText(level));
     }
+
+    // A level a newer version wrote reads as other, which is never written.
+    t.store->setNotifyLevel(QStringLiteral("something newer"), acme);
+    EXPECT_EQ(model().notifyLevelFor(acme), NotifyLevel::other);
+    model().setNotifyLevel(acme, NotifyLevel::other);
+    EXPECT_EQ(model().record(acme)->notifyLevel, "something newer");
 }

@@ -24,7 +24,8 @@ Company company(qint64 id, const QString &name, const QList<Story> &stories)
 // Items up to 100 were stored before the scan; companies 1 and 2 had been read.
 StoryNotices::Scan scan(const QString &level = "high")
 {
-    return {.lastItemIdBefore = 100, .readBefore = {1, 2}, .levels = {{1, level}, {2, level}}};
+    const NotifyLevel stored = NotifyLevels::fromText(level);
+    return {.lastItemIdBefore = 100, .readBefore = {1, 2}, .levels = {{1, stored}, {2, stored}}};
 }
 
 QStringList summaries(const QList<StoryNotice> &notices)

@@ -34,19 +34,22 @@ Rectangle {
         offset = 1
     }
 
-    // The company the route is about, while the model still has it.
-    readonly property var company: {
-        switch (route) {
-        case Navigation.Route.company:
-        case Navigation.Route.feeds:
-        case Navigation.Route.addFeed:
-        case Navigation.Route.editCompany:
-            for (const each of AppModel.companies) {
-                if (each.id === routeId)
-                    return each
-            }
+    // The company or feed the route is about, while the model still has it.
+    readonly property bool isAboutCompany: [Navigation.Route.company, Navigation.Route.feeds,
+                                            Navigation.Route.addFeed, Navigation.Route.editCompany].includes(route)
+    property var company: isAboutCompany ? AppModel.company(routeId) : undefined
+    property var feed: route === Navigation.Route.editFeed ? AppModel.feed(routeId) : undefined
+
+    Connections {
+        target: AppModel
+        function onCompaniesChanged() {
+            if (screen.isAboutCompany)
+                screen.company = AppModel.company(screen.routeId)
         }
-        return undefined
+        function onFeedsChanged() {
+            if (screen.route === Navigation.Route.editFeed)
+                screen.feed = AppModel.feed(screen.routeId)
+        }
     }
 
     width: parent ? parent.width : 0
@@ -70,17 +73,6 @@ Rectangle {
         acceptedButtons: Qt.AllButtons
         hoverEnabled: true
         onWheel: wheel => wheel.accepted = true
-    }
-
-    // The feed an editFeed route is about, while the model still has it.
-    readonly property var feed: {
-        if (route !== Navigation.Route.editFeed)
-            return undefined
-        for (const each of AppModel.feeds) {
-            if (each.id === routeId)
-                return each
-        }
-        return undefined
     }
 
     Loader {

@@ -15,10 +15,11 @@ FormPage {
     property string aliases
     property color tint
     property var links: []
-    // As stored; a text the picker does not know is shown as "high", which
-    // it counts as, and kept unless another choice is made.
-    property string notifyLevel
-    property string storedNotifyLevel
+    // As stored; a stored text the picker does not know (NotifyLevel.other)
+    // is shown as "high", which it counts as, and kept unless another choice
+    // is made.
+    property int notifyLevel
+    property int storedNotifyLevel
     property bool loaded: false
     property bool editingLogo: false
     property bool confirmingRemoval: false
@@ -42,7 +43,7 @@ FormPage {
 
     function save() {
         if (notifyLevel !== storedNotifyLevel)
-            AppModel.setNotifyLevel(company, notifyLevel)
+            AppModel.setNotifyLevel(company.id, notifyLevel)
         AppModel.updateCompany(company, name.length > 0 ? name : company.name, aliases, tint, links)
         done()
     }
@@ -140,18 +141,16 @@ FormPage {
         Layout.fillWidth: true
 
         ChoicePicker {
-            readonly property var levels: choices.map(choice => choice.value)
-
             objectName: "notifyPicker"
             name: "Notify"
             Layout.fillWidth: true
             choices: [
-                { value: "high", label: "High only" },
-                { value: "notable", label: "High and notable" },
-                { value: "routine", label: "Everything" },
-                { value: "none", label: "Never" },
+                { value: NotifyLevel.NotifyLevel.high, label: "High only" },
+                { value: NotifyLevel.NotifyLevel.notable, label: "High and notable" },
+                { value: NotifyLevel.NotifyLevel.routine, label: "Everything" },
+                { value: NotifyLevel.NotifyLevel.none, label: "Never" },
             ]
-            value: levels.includes(view.notifyLevel) ? view.notifyLevel : "high"
+            value: view.notifyLevel === NotifyLevel.NotifyLevel.other ? NotifyLevel.NotifyLevel.high : view.notifyLevel
             onChosen: value => view.notifyLevel = value
         }
     }
