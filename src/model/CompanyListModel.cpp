@@ -16,6 +16,25 @@ void CompanyListModel::setSortMode(SortMode mode)
     refresh();
 }
 
+QVariantList CompanyListModel::openIds() const
+{
+    QVariantList ids;
+    for (const qint64 id : m_openIds)
+        ids.append(id);
+    return ids;
+}
+
+void CompanyListModel::setOpenIds(const QVariantList &ids)
+{
+    QSet<qint64> next;
+    for (const QVariant &id : ids)
+        next.insert(id.toLongLong());
+    if (next == m_openIds)
+        return;
+    replaceMarks(m_rows, m_openIds, next, [](const Company &company) { return company.id; }, IsOpenRole);
+    Q_EMIT openIdsChanged();
+}
+
 void CompanyListModel::refresh()
 {
     QList<Company> next = m_appModel ? m_appModel->companies() : QList<Company>();
@@ -56,6 +75,8 @@ QVariant CompanyListModel::data(const QModelIndex &index, int role) const
         return company.status;
     case StoryCountRole:
         return static_cast<int>(company.stories.size());
+    case IsOpenRole:
+        return m_openIds.contains(company.id);
     case CompanyRole:
         return QVariant::fromValue(company);
     }
@@ -76,6 +97,7 @@ QHash<int, QByteArray> CompanyListModel::roleNames() const
         {LastUpdatedMinutesRole, "lastUpdatedMinutes"},
         {StatusRole, "status"},
         {StoryCountRole, "storyCount"},
+        {IsOpenRole, "isOpen"},
         {CompanyRole, "company"},
     };
 }

@@ -19,11 +19,14 @@
 //   lastUpdatedMinutes  int      since its newest shown item (very large when none)
 //   status              string   populating status, empty when none
 //   storyCount          int      stories in view
+//   isOpen              bool     its stories show beneath it (openIds)
 //   company             company  the whole value, for the model's actions
 class CompanyListModel : public AppListModel
 {
     Q_OBJECT
     Q_PROPERTY(SortModes::SortMode sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
+    // The ids of the open companies, which the view keeps.
+    Q_PROPERTY(QVariantList openIds READ openIds WRITE setOpenIds NOTIFY openIdsChanged)
 
 public:
     enum Role {
@@ -38,6 +41,7 @@ public:
         LastUpdatedMinutesRole,
         StatusRole,
         StoryCountRole,
+        IsOpenRole,
         CompanyRole,
     };
     Q_ENUM(Role)
@@ -46,6 +50,8 @@ public:
 
     [[nodiscard]] SortMode sortMode() const { return m_sortMode; }
     void setSortMode(SortMode mode);
+    [[nodiscard]] QVariantList openIds() const;
+    void setOpenIds(const QVariantList &ids);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -53,10 +59,12 @@ public:
 
 Q_SIGNALS:
     void sortModeChanged();
+    void openIdsChanged();
 
 private:
     void refresh() override;
 
     SortMode m_sortMode = SortMode::score;
     QList<Company> m_rows;
+    QSet<qint64> m_openIds;
 };

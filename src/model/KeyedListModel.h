@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 // A list model of value rows, each with a key of its own, brought up to
 // date by a keyed diff rather than a reset: rows whose key stays are kept
@@ -29,7 +30,26 @@ protected:
     // about each step. Keys are expected to be unique within a list.
     template<typename Row, typename KeyOf>
     void replaceRows(QList<Row> &rows, const QList<Row> &next, KeyOf keyOf);
+
+    // Makes `keys`, a set of rows marked by key (the open ones, say), equal
+    // to `next`, telling the views that `role` changed in each row whose
+    // mark changed.
+    template<typename Row, typename KeyOf, typename Key>
+    void replaceMarks(const QList<Row> &rows, QSet<Key> &keys, const QSet<Key> &next, KeyOf keyOf, int role);
 };
+
+template<typename Row, typename KeyOf, typename Key>
+void KeyedListModel::replaceMarks(const QList<Row> &rows, QSet<Key> &keys, const QSet<Key> &next, KeyOf keyOf, int role)
+{
+    const QSet<Key> before = std::exchange(keys, next);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Key key = keyOf(rows.at(i));
+        if (before.contains(key) != keys.contains(key)) {
+            const QModelIndex changed = index(int(i));
+            Q_EMIT dataChanged(changed, changed, {role});
+        }
+    }
+}
 
 template<typename Row, typename KeyOf>
 void KeyedListModel::replaceRows(QList<Row> &rows, const QList<Row> &next, KeyOf keyOf)

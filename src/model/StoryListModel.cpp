@@ -36,6 +36,15 @@ void StoryListModel::setLimit(int limit)
     refresh();
 }
 
+void StoryListModel::setOpenIds(const QStringList &ids)
+{
+    const QSet<QString> next(ids.cbegin(), ids.cend());
+    if (next == m_openIds)
+        return;
+    replaceMarks(m_rows, m_openIds, next, [](const Story &story) { return story.id; }, IsExpandedRole);
+    Q_EMIT openIdsChanged();
+}
+
 void StoryListModel::refresh()
 {
     QList<Story> next;
@@ -80,6 +89,8 @@ QVariant StoryListModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(story.sources);
     case SourceCountRole:
         return static_cast<int>(story.sources.size());
+    case IsExpandedRole:
+        return m_openIds.contains(story.id);
     case StoryRole:
         return QVariant::fromValue(story);
     }
@@ -98,6 +109,7 @@ QHash<int, QByteArray> StoryListModel::roleNames() const
         {ItemIdsRole, "itemIDs"},
         {SourcesRole, "sources"},
         {SourceCountRole, "sourceCount"},
+        {IsExpandedRole, "isExpanded"},
         {StoryRole, "story"},
     };
 }

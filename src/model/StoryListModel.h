@@ -18,6 +18,7 @@
 //   itemIDs      list<int>    the items' ids, newest first
 //   sources      list<sourceHit>  one per item, newest first
 //   sourceCount  int          number of source hits
+//   isExpanded   bool         its source lines show (openIds)
 //   story        story        the whole value, for the model's actions
 class StoryListModel : public AppListModel
 {
@@ -26,6 +27,8 @@ class StoryListModel : public AppListModel
     Q_PROPERTY(SortModes::SortMode sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
     // At most this many rows; below 0, all.
     Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
+    // The ids of the stories whose source lines show, which the view keeps.
+    Q_PROPERTY(QStringList openIds READ openIds WRITE setOpenIds NOTIFY openIdsChanged)
 
 public:
     enum Role {
@@ -38,6 +41,7 @@ public:
         ItemIdsRole,
         SourcesRole,
         SourceCountRole,
+        IsExpandedRole,
         StoryRole,
     };
     Q_ENUM(Role)
@@ -50,6 +54,8 @@ public:
     void setSortMode(SortMode mode);
     [[nodiscard]] int limit() const { return m_limit; }
     void setLimit(int limit);
+    [[nodiscard]] QStringList openIds() const { return {m_openIds.cbegin(), m_openIds.cend()}; }
+    void setOpenIds(const QStringList &ids);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -59,6 +65,7 @@ Q_SIGNALS:
     void companyIdChanged();
     void sortModeChanged();
     void limitChanged();
+    void openIdsChanged();
 
 private:
     void refresh() override;
@@ -67,4 +74,5 @@ private:
     SortMode m_sortMode = SortMode::score;
     int m_limit = -1;
     QList<Story> m_rows;
+    QSet<QString> m_openIds;
 };

@@ -16,19 +16,20 @@
 
 namespace {
 
-// Everything a model told its views during one step.
+// Everything a model told its views during one step; it stops listening when
+// it goes.
 class Recorder
 {
 public:
     explicit Recorder(QAbstractItemModel &model)
     {
-        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &m_listening,
                          [this](const QModelIndex &from, const QModelIndex &to) { changedRows.append({from.row(), to.row()}); });
-        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this] { ++inserts; });
-        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this] { ++removals; });
-        QObject::connect(&model, &QAbstractItemModel::rowsMoved, [this] { ++moves; });
-        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { ++resets; });
-        QObject::connect(&model, &QAbstractItemModel::layoutChanged, [this] { ++resets; });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &m_listening, [this] { ++inserts; });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &m_listening, [this] { ++removals; });
+        QObject::connect(&model, &QAbstractItemModel::rowsMoved, &m_listening, [this] { ++moves; });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &m_listening, [this] { ++resets; });
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged, &m_listening, [this] { ++resets; });
     }
 
     QList<std::pair<int, int>> changedRows;
@@ -36,6 +37,9 @@ public:
     int removals = 0;
     int moves = 0;
     int resets = 0;
+
+private:
+    QObject m_listening;
 };
 
 QStringList column(const QAbstractItemModel &model, int role)
@@ -351,5 +355,55 @@ TEST_F(ListModels, StoriesFollowTheirCompanyAndLimit)
     stories->setCompanyId(12345);
     EXPECT_EQ(stories->rowCount(), 0);
 }
+
+// Opening and closing rows changes just their open role; rows keep their
+// mark across a reload, and a row that comes later arrives marked.
+TEST_F(ListModels, OpenRowsAreARoleThatChangesRowByRow)
+{
+    const auto companies = listOver<CompanyListModel>();
+    const auto stories = listOver<StoryListModel>();
+    stories->setCompanyId(acme);
+    const QString merger = stories->data(stories->index(0), StoryListModel::StoryIdRole).toString();
+
+    const auto openRows = [](const QAbstractItemModel &list, int role) {
+        QList<int> open;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            if (list.data(list.index(row, 0), role).toBool())
+                open.append(row);
+        }
+        return open;
+    };
+    const struct {
+        const char *step;
+        QVariantList companyIds;
+        QStringList storyIds;
+        QList<int> openCompanies, openStories;
+        int changedCompanies, changedStories;
+    } steps[] = {
+        {"nothing open", {}, {}, {}, {}, 0, 0},
+        {"Acme and its merger", {acme}, {merger}, {0}, {0}, 1, 1},
+        {"Zeta as well", {acme, zeta}, {merger}, {0, 1}, {0}, 1, 0},
+        {"an unknown id changes no row", {acme, zeta, 999}, {merger, "gone"}, {0, 1}, {0}, 0, 0},
+        {"all closed", {}, {}, {}, {}, 2, 1},
+    };
+    for (const auto &step : steps) {
+        const Recorder companyChanges(*companies), storyChanges(*stories);
+        companies->setOpenIds(step.companyIds);
+        stories->setOpenIds(step.storyIds);
+        EXPECT_EQ(openRows(*companies, CompanyListModel::IsOpenRole), step.openCompanies) << step.step;
+        EXPECT_EQ(openRows(*stories, StoryListModel::IsExpandedRole), step.openStories) << step.step;
+        EXPECT_EQ(companyChanges.changedRows.size(), step.changedCompanies) << step.step;
+        EXPECT_EQ(storyChanges.changedRows.size(), step.changedStories) << step.step;
+    }
+
+    companies->setOpenIds({zeta});
+    const qint64 gamma = addCompany("Gamma", "gamma.example");
+    addItem(gamma, "Gamma wins", "reuters.com", 1, Severity::high);
+    companies->setOpenIds({zeta, gamma});
+    model().reload();
+    EXPECT_EQ(column(*companies, CompanyListModel::NameRole), QStringList({"Acme", "Gamma", "Zeta", "beta"}));
+    EXPECT_EQ(openRows(*companies, CompanyListModel::IsOpenRole), QList<int>({1, 2}));
+}
+
 
 }

@@ -33,6 +33,7 @@ Item {
             severity: Severity.Severity.notable
             status: ""
             storyCount: 0
+            isOpen: false
         }
     }
 
@@ -69,6 +70,13 @@ Item {
             }
             visit(view)
             return found
+        }
+
+        // The company's row in a list over the model.
+        function listRow(id) {
+            const view = findChild(createTemporaryObject(listComponent, root), "companies")
+            view.forceLayout()
+            return rows(view.contentItem, CompanyAccordion).find(row => row.companyId === id)
         }
 
         function companyNames(list) {
@@ -130,8 +138,7 @@ Item {
         function test_preview(data) {
             const id = addCompany("Acme", data.stories, 5)
             PanelFixture.reload()
-            const row = createTemporaryObject(accordionComponent, root,
-                                              { companyId: id, storyCount: data.stories })
+            const row = listRow(id)
             compare(rows(row, StoryBranch).length, 0)
             row.navigation.toggleCompanyExpanded(id)
             tryVerify(() => rows(row, StoryBranch).length === data.shown)
@@ -155,9 +162,7 @@ Item {
             const id = addCompany("Acme", 4, 5)
             PanelFixture.reload()
             const row = createTemporaryObject(accordionComponent, root,
-                                              { companyId: id, storyCount: 4, status: "Reading 4 feeds" })
-            if (data.open)
-                row.navigation.toggleCompanyExpanded(id)
+                                              { companyId: id, storyCount: 4, status: "Reading 4 feeds", isOpen: data.open })
             wait(50)
             compare(findChild(row, "skeleton").visible, true)
             compare(findChild(row, "skeleton").height, 3 * 24)
@@ -190,10 +195,12 @@ Item {
         }
 
         function test_opening(data) {
-            const row = createTemporaryObject(accordionComponent, root, { companyId: 5, storyCount: 2 })
+            const id = addCompany("Acme", 2, 5)
+            PanelFixture.reload()
+            const row = listRow(id)
             row.navigation.detailSort = SortMode.SortMode.score
             mouseClick(findChild(row, data.part))
-            compare(row.navigation.keys, data.keys.map(key => key.replace("$", 5)))
+            compare(row.navigation.keys, data.keys.map(key => key.replace("$", id)))
             compare(row.isOpen, data.expanded)
             if (data.keys.length > 0)
                 compare(row.navigation.detailSort, SortMode.SortMode.newest)
@@ -230,7 +237,7 @@ Item {
             PanelFixture.addItem(id, "Acme opens a plant in Ohio", "apnews.com", 6)
             PanelFixture.addItem(id, "Acme loses a court appeal", "reuters.com", 50)
             PanelFixture.reload()
-            const row = createTemporaryObject(accordionComponent, root, { companyId: id, storyCount: 2 })
+            const row = listRow(id)
             row.navigation.toggleCompanyExpanded(id)
             tryVerify(() => rows(row, StoryBranch).length === 2)
 

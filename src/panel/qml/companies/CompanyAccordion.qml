@@ -17,9 +17,9 @@ ColumnLayout {
     required property var severity
     required property string status
     required property int storyCount
+    required property bool isOpen
     required property Navigation navigation
 
-    readonly property bool isOpen: navigation.expandedCompanies.includes(companyId)
     readonly property bool isPopulating: status.length > 0
     readonly property string countHelp: isPopulating
         ? status
@@ -176,6 +176,7 @@ ColumnLayout {
                 appModel: AppModel
                 companyId: accordion.companyId
                 limit: 3
+                openIds: accordion.navigation.expandedStories
             }
 
             Repeater {

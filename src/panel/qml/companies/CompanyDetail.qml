@@ -32,6 +32,7 @@ ColumnLayout {
             appModel: AppModel
             companyId: detail.company.id
             sortMode: detail.navigation.detailSort
+            openIds: detail.navigation.expandedStories
         }
 
         header: CompanyHeader {

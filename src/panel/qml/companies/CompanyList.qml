@@ -29,6 +29,7 @@ ColumnLayout {
         model: CompanyListModel {
             appModel: AppModel
             sortMode: list.navigation.sort
+            openIds: list.navigation.expandedCompanies
         }
 
         delegate: CompanyAccordion {

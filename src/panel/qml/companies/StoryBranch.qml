@@ -18,11 +18,10 @@ ColumnLayout {
     required property var sources
     required property int sourceCount
     required property var story
+    required property bool isExpanded
     required property Navigation navigation
     // Room on the leading side, for a tree guide drawn by the list.
     property real indent: 0
-
-    readonly property bool isExpanded: navigation.expandedStories.includes(storyId)
 
     function toggleExpanded() {
         navigation.setStoryExpanded(storyId, !isExpanded)
