@@ -43,23 +43,14 @@ Rectangle {
         color: PanelPalette.line
     }
 
+    // Only the summary gives way when the row is short: it is cut at its
+    // end, while the failing count, the next scan and the gear stay whole
+    // (at the window's narrowest, with four-digit counts, they still fit).
     RowLayout {
-        id: row
-
-        // What the texts on the left may take: the next-scan text and the
-        // gear always fit, the failing count gives way after the summary.
-        // (The spacer between them and the next scan counts in the gaps.)
-        readonly property real textRoom: width - statusDot.width - nextScanLabel.implicitWidth - settings.width
-                                         - spacing * (failingText.visible ? 5 : 4)
-        readonly property real failingWidth: failingText.visible
-                                             ? Math.min(failingText.implicitWidth, Math.max(0, textRoom)) : 0
-
         anchors { fill: parent; leftMargin: 9; rightMargin: 5 }
         spacing: 7
 
         Rectangle {
-            id: statusDot
-
             objectName: "statusDot"
             implicitWidth: 5
             implicitHeight: 5
@@ -72,7 +63,9 @@ Rectangle {
 
         FooterText {
             objectName: "summary"
-            Layout.preferredWidth: Math.min(implicitWidth, Math.max(0, row.textRoom - row.failingWidth))
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             text: footer.summary
             help: footer.summaryHelp
             clickable: footer.hasCompany
@@ -80,10 +73,7 @@ Rectangle {
         }
 
         FooterText {
-            id: failingText
-
             objectName: "failing"
-            Layout.preferredWidth: row.failingWidth
             visible: footer.failing > 0
             text: "· " + footer.failing + " failing"
             help: "What is failing, and why"
@@ -99,8 +89,6 @@ Rectangle {
         }
 
         FooterText {
-            id: nextScanLabel
-
             objectName: "nextScan"
             text: footer.nextScanText
             help: footer.scanHelp
@@ -108,8 +96,6 @@ Rectangle {
         }
 
         PanelButton {
-            id: settings
-
             objectName: "settings"
             look: "symbol"
             implicitWidth: 16

@@ -48,8 +48,6 @@ Rectangle {
             Layout.fillWidth: true
 
             PanelButton {
-                id: disclosure
-
                 objectName: "disclosure"
                 look: "plain"
                 Layout.fillWidth: true
@@ -57,7 +55,6 @@ Rectangle {
                 name: header.label + ", " + header.enabledCount + "/" + header.total + " on"
                 Accessible.description: header.isExpanded ? "Collapse" : "Expand"
                 onClicked: header.toggled()
-
 
                 contentItem: RowLayout {
                     spacing: 6
@@ -78,7 +75,9 @@ Rectangle {
                         font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
                         color: PanelPalette.ink3
                         elide: Text.ElideRight
-                        Layout.fillWidth: implicitWidth > disclosure.availableWidth - 60
+                        // Gives way before the counts after it.
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: Math.ceil(implicitWidth)
                     }
 
                     Text {
@@ -94,7 +93,6 @@ Rectangle {
                         Layout.fillWidth: true
                     }
                 }
-
             }
 
             SegmentedPicker {

@@ -10,7 +10,6 @@ import Pelmor
 PanelButton {
     id: row
 
-
     property var publisher
     property bool isShown
 
@@ -50,7 +49,9 @@ PanelButton {
             color: row.isShown ? PanelPalette.ink : PanelPalette.ink3
             elide: Text.ElideRight
             maximumLineCount: 1
-            Layout.maximumWidth: row.availableWidth - 60
+            // Gives way before the count after it.
+            Layout.fillWidth: true
+            Layout.maximumWidth: Math.ceil(implicitWidth)
         }
 
         Text {
@@ -69,6 +70,4 @@ PanelButton {
     background: Item {
         HoverHighlight { }
     }
-
-
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Pelmor
 
 // The paywall mark of an outlet while the list is edited: a borderless
@@ -28,13 +29,13 @@ PanelButton {
     Accessible.description: CatalogLabels.paywallHelp(paywall)
     onClicked: menu.open()
 
-    contentItem: Row {
+    contentItem: RowLayout {
         spacing: 3
 
         Text {
             textFormat: Text.PlainText
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, button.availableWidth - 10)
+            Layout.fillWidth: true
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             text: button.text
             font: PanelFonts.panelDetail
             color: PanelPalette.ink2
@@ -42,14 +43,11 @@ PanelButton {
         }
 
         Symbol {
-            anchors.verticalCenter: parent.verticalCenter
             name: "chevron.down"
             size: 7
             color: PanelPalette.ink3
         }
     }
-
-
 
     Menu {
         id: menu

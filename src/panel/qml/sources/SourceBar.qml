@@ -15,7 +15,13 @@ Rectangle {
     signal openSources()
     signal openDisplayed()
 
-    readonly property int capacity: Math.max(0, Math.floor((width - 67) / 38))
+    readonly property int tileSize: 30
+    // As many tiles as fit between what leads the strip and the "···" button,
+    // each with the strip's gap after it.
+    readonly property int capacity: {
+        const lead = strip.anchors.leftMargin + sourcesButton.width + divider.width + 2 * strip.spacing
+        return Math.max(0, Math.floor((width - lead - more.width) / (tileSize + strip.spacing)))
+    }
     readonly property int remaining: Math.max(0, publishers.total - capacity)
 
     implicitHeight: 38
@@ -31,10 +37,14 @@ Rectangle {
     }
 
     Row {
+        id: strip
+
         anchors { left: parent.left; leftMargin: 9; verticalCenter: parent.verticalCenter }
         spacing: 8
 
         PanelButton {
+            id: sourcesButton
+
             objectName: "sourcesButton"
             look: "plain"
             width: 22
@@ -51,6 +61,8 @@ Rectangle {
         }
 
         Rectangle {
+            id: divider
+
             anchors.verticalCenter: parent.verticalCenter
             width: 1
             height: 16
@@ -70,8 +82,8 @@ Rectangle {
 
                 objectName: "tile:" + domain
                 look: "plain"
-                width: 30
-                height: 30
+                width: bar.tileSize
+                height: bar.tileSize
                 radius: 8
                 ringOutset: 2
                 name: tile.summary
@@ -85,13 +97,15 @@ Rectangle {
                     id: tile
                     publisher: tileButton.publisher
                     isActive: tileButton.isShown
-                    size: 30
+                    size: bar.tileSize
                     showsTooltip: true
                 }
             }
         }
 
         PanelButton {
+            id: more
+
             objectName: "more"
             look: "plain"
             visible: bar.remaining > 0
