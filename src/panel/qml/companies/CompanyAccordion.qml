@@ -43,7 +43,7 @@ ColumnLayout {
 
         RowLayout {
             anchors { fill: parent; leftMargin: 9; rightMargin: 9 }
-            spacing: 8
+            spacing: PanelUnits.wideGap
 
             PanelButton {
                 objectName: "tile"
@@ -78,7 +78,7 @@ ColumnLayout {
                     id: nameRow
 
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
+                    spacing: PanelUnits.gap
 
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
@@ -122,7 +122,7 @@ ColumnLayout {
                     id: countRow
 
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
+                    spacing: PanelUnits.smallGap
 
                     PopulatingStatus {
                         anchors.verticalCenter: parent.verticalCenter
@@ -201,7 +201,7 @@ ColumnLayout {
 
                 Row {
                     anchors { left: parent.left; leftMargin: 9; verticalCenter: parent.verticalCenter }
-                    spacing: 4
+                    spacing: PanelUnits.smallGap
 
                     Text {
                         textFormat: Text.PlainText

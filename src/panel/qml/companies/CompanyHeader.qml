@@ -15,7 +15,7 @@ Item {
 
     RowLayout {
         anchors { fill: parent; leftMargin: 9; rightMargin: 9 }
-        spacing: 8
+        spacing: PanelUnits.wideGap
 
         PanelButton {
             objectName: "tile"

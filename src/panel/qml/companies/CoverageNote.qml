@@ -16,8 +16,8 @@ Rectangle {
     RowLayout {
         id: row
 
-        anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 6; bottomMargin: 6 }
-        spacing: 6
+        anchors { fill: parent; leftMargin: PanelUnits.inset; rightMargin: PanelUnits.inset; topMargin: 6; bottomMargin: 6 }
+        spacing: PanelUnits.gap
 
         Text {
             textFormat: Text.PlainText

@@ -5,7 +5,7 @@ import Pelmor
 Item {
     Column {
         anchors.centerIn: parent
-        spacing: 4
+        spacing: PanelUnits.smallGap
 
         Text {
             textFormat: Text.PlainText

@@ -18,7 +18,7 @@ Item {
         id: grid
 
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 9; topMargin: 7 }
-        spacing: 6
+        spacing: PanelUnits.gap
 
         Repeater {
             model: row.links

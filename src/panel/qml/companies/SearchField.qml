@@ -28,8 +28,8 @@ Rectangle {
 
 
     RowLayout {
-        anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
-        spacing: 6
+        anchors { fill: parent; leftMargin: PanelUnits.inset; rightMargin: PanelUnits.inset }
+        spacing: PanelUnits.gap
 
         Symbol {
             name: "magnifyingglass"

@@ -34,7 +34,7 @@ Item {
         id: content
 
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 9; topMargin: 6 }
-        spacing: 6
+        spacing: PanelUnits.gap
 
         Item {
             Layout.alignment: Qt.AlignTop

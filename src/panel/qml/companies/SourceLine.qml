@@ -22,7 +22,7 @@ PanelButton {
 
     RowLayout {
         anchors { fill: parent; leftMargin: 9; rightMargin: 9 }
-        spacing: 6
+        spacing: PanelUnits.gap
 
         Item {
             implicitWidth: 13

@@ -57,7 +57,7 @@ ColumnLayout {
 
         RowLayout {
             anchors { fill: parent; rightMargin: 9 }
-            spacing: 6
+            spacing: PanelUnits.gap
 
             Twisty {
                 isExpanded: branch.isExpanded

@@ -36,7 +36,7 @@ Item {
         id: content
 
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 9; topMargin: 7 }
-        spacing: 6
+        spacing: PanelUnits.gap
 
         Text {
             textFormat: Text.PlainText

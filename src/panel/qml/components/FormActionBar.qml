@@ -31,7 +31,7 @@ Rectangle {
         id: row
 
         anchors { fill: parent; leftMargin: 9; rightMargin: 9 }
-        spacing: 8
+        spacing: PanelUnits.wideGap
 
         Item {
             id: hintArea
@@ -91,7 +91,7 @@ Rectangle {
         PanelButton {
             objectName: "actionButton"
             look: "bordered"
-            horizontalPadding: 10
+            horizontalPadding: PanelUnits.inset
             text: bar.title
             enabled: bar.isEnabled
             onClicked: bar.action()

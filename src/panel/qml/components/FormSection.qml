@@ -15,7 +15,7 @@ ColumnLayout {
     property alias trailing: trailingRow.data
     default property alias content: contentColumn.data
 
-    spacing: 4
+    spacing: PanelUnits.smallGap
 
     RowLayout {
         spacing: 5

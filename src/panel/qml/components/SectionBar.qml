@@ -23,11 +23,11 @@ Rectangle {
         id: row
 
         anchors { fill: parent; leftMargin: 6; rightMargin: 9 }
-        spacing: 6
+        spacing: PanelUnits.gap
 
         Row {
             id: leadingRow
-            spacing: 6
+            spacing: PanelUnits.gap
             visible: children.length > 0
         }
 
@@ -43,7 +43,7 @@ Rectangle {
 
         Row {
             id: trailingRow
-            spacing: 6
+            spacing: PanelUnits.gap
             visible: children.length > 0
         }
     }

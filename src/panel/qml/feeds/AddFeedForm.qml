@@ -105,7 +105,7 @@ FormPage {
         Layout.fillWidth: true
 
         ColumnLayout {
-            spacing: 6
+            spacing: PanelUnits.gap
             Layout.fillWidth: true
 
             ChoicePicker {

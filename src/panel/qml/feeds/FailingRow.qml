@@ -35,11 +35,11 @@ Item {
     ColumnLayout {
         id: column
 
-        anchors { fill: parent; leftMargin: 10; rightMargin: 10; topMargin: 5; bottomMargin: 5 }
+        anchors { fill: parent; leftMargin: PanelUnits.inset; rightMargin: PanelUnits.inset; topMargin: 5; bottomMargin: 5 }
         spacing: 2
 
         RowLayout {
-            spacing: 6
+            spacing: PanelUnits.gap
             Layout.fillWidth: true
 
             Text {

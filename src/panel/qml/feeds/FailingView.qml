@@ -33,8 +33,8 @@ Rectangle {
             color: PanelPalette.band
 
             RowLayout {
-                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
-                spacing: 6
+                anchors { fill: parent; leftMargin: PanelUnits.inset; rightMargin: PanelUnits.inset }
+                spacing: PanelUnits.gap
 
                 Text {
                     textFormat: Text.PlainText
@@ -125,7 +125,7 @@ Rectangle {
                 id: footer
                 textFormat: Text.PlainText
 
-                anchors { left: parent.left; right: parent.right; leftMargin: 10; rightMargin: 10
+                anchors { left: parent.left; right: parent.right; leftMargin: PanelUnits.inset; rightMargin: PanelUnits.inset
                           verticalCenter: parent.verticalCenter }
                 text: "A feed is switched off after eight failures in a row. Retrying clears the count and fetches it fresh."
                 font: PanelFonts.panelNote

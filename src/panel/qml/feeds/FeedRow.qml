@@ -29,8 +29,8 @@ Item {
     RowLayout {
         id: layout
 
-        anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
-        spacing: 6
+        anchors { fill: parent; leftMargin: PanelUnits.inset; rightMargin: PanelUnits.inset }
+        spacing: PanelUnits.gap
 
         CheckBox {
             id: toggle

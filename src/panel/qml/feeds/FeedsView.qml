@@ -24,7 +24,7 @@ Rectangle {
             implicitHeight: 28
 
             RowLayout {
-                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                anchors { fill: parent; leftMargin: PanelUnits.inset; rightMargin: PanelUnits.inset }
                 spacing: 7
 
                 FaviconTile {
@@ -81,8 +81,8 @@ Rectangle {
             font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
-            leftPadding: 10
-            rightPadding: 10
+            leftPadding: PanelUnits.inset
+            rightPadding: PanelUnits.inset
             topPadding: 6
             bottomPadding: 6
             Layout.fillWidth: true
@@ -94,7 +94,7 @@ Rectangle {
             objectName: "addFeed"
             look: "row"
             Layout.fillWidth: true
-            horizontalPadding: 10
+            horizontalPadding: PanelUnits.inset
             symbol: "plus"
             symbolSlot: 15
             symbolColor: PanelPalette.ink3

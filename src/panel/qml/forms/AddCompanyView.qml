@@ -83,7 +83,7 @@ FormPage {
     }
 
     ColumnLayout {
-        spacing: 8
+        spacing: PanelUnits.wideGap
         Layout.fillWidth: true
 
         Rectangle {

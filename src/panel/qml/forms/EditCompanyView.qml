@@ -70,7 +70,7 @@ FormPage {
         Layout.fillWidth: true
 
         RowLayout {
-            spacing: 8
+            spacing: PanelUnits.wideGap
 
             PanelButton {
                 objectName: "logoTile"

@@ -80,7 +80,7 @@ ColumnLayout {
     Flow {
         objectName: "chooser"
         visible: fields.isChoosing
-        spacing: 6
+        spacing: PanelUnits.gap
         Layout.fillWidth: true
 
         Text {

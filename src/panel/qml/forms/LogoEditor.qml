@@ -49,7 +49,7 @@ ColumnLayout {
         dialog.open()
     }
 
-    spacing: 8
+    spacing: PanelUnits.wideGap
 
     LogoSource {
         id: source
@@ -77,7 +77,7 @@ ColumnLayout {
     }
 
     RowLayout {
-        spacing: 6
+        spacing: PanelUnits.gap
         Layout.fillWidth: true
 
         PanelTextField {
@@ -115,7 +115,7 @@ ColumnLayout {
     }
 
     RowLayout {
-        spacing: 6
+        spacing: PanelUnits.gap
 
         PanelButton {
             look: "bordered"
@@ -147,7 +147,7 @@ ColumnLayout {
 
     Row {
         objectName: "swatches"
-        spacing: 4
+        spacing: PanelUnits.smallGap
 
         Repeater {
             model: CompanyForms.tints

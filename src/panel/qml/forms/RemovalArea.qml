@@ -15,7 +15,7 @@ ColumnLayout {
     signal keep()
     signal remove()
 
-    spacing: 8
+    spacing: PanelUnits.wideGap
 
     PanelButton {
         look: "bordered"
@@ -45,7 +45,7 @@ ColumnLayout {
 
     RowLayout {
         visible: area.confirming
-        spacing: 8
+        spacing: PanelUnits.wideGap
 
         PanelButton {
             look: "bordered"

@@ -81,11 +81,11 @@ FormPage {
         Layout.fillWidth: true
 
         ColumnLayout {
-            spacing: 8
+            spacing: PanelUnits.wideGap
             Layout.fillWidth: true
 
             RowLayout {
-                spacing: 8
+                spacing: PanelUnits.wideGap
 
                 PanelButton {
                     look: "bordered"
@@ -134,7 +134,7 @@ FormPage {
         Layout.fillWidth: true
 
         ColumnLayout {
-            spacing: 8
+            spacing: PanelUnits.wideGap
             Layout.fillWidth: true
 
             PanelButton {
@@ -154,7 +154,7 @@ FormPage {
 
             ColumnLayout {
                 visible: view.confirmingClear
-                spacing: 8
+                spacing: PanelUnits.wideGap
                 Layout.fillWidth: true
 
                 Text {
@@ -170,7 +170,7 @@ FormPage {
                 }
 
                 RowLayout {
-                    spacing: 8
+                    spacing: PanelUnits.wideGap
 
                     PanelButton {
                         look: "bordered"

@@ -25,7 +25,7 @@ Menu {
 
         implicitHeight: 24
         leftPadding: 22
-        rightPadding: 10
+        rightPadding: PanelUnits.inset
 
         indicator: Symbol {
             x: 7

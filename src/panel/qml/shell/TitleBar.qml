@@ -83,7 +83,7 @@ Rectangle {
 
     Row {
         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-        spacing: 4
+        spacing: PanelUnits.smallGap
 
         WindowControl {
             strokes: [45, -45]

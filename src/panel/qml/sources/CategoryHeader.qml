@@ -40,11 +40,11 @@ Rectangle {
     ColumnLayout {
         id: column
 
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 5 }
-        spacing: 6
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: PanelUnits.inset; topMargin: 5 }
+        spacing: PanelUnits.gap
 
         RowLayout {
-            spacing: 6
+            spacing: PanelUnits.gap
             Layout.fillWidth: true
 
             PanelButton {
@@ -57,7 +57,7 @@ Rectangle {
                 onClicked: header.toggled()
 
                 contentItem: RowLayout {
-                    spacing: 6
+                    spacing: PanelUnits.gap
 
                     Symbol {
                         name: "chevron.right"

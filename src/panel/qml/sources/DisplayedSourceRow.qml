@@ -17,7 +17,7 @@ PanelButton {
 
     look: "plain"
     implicitHeight: 22
-    horizontalPadding: 10
+    horizontalPadding: PanelUnits.inset
     name: publisher?.label ?? ""
     help: publisher?.domain ?? ""
     onClicked: switched(!isShown)

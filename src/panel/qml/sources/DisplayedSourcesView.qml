@@ -39,8 +39,8 @@ Rectangle {
             color: PanelPalette.sectionBand
 
             RowLayout {
-                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
-                spacing: 6
+                anchors { fill: parent; leftMargin: PanelUnits.inset; rightMargin: PanelUnits.inset }
+                spacing: PanelUnits.gap
 
                 Text {
                     textFormat: Text.PlainText
@@ -129,7 +129,7 @@ Rectangle {
 
             Column {
                 anchors.centerIn: parent
-                spacing: 4
+                spacing: PanelUnits.smallGap
 
                 Text {
                     textFormat: Text.PlainText
@@ -156,8 +156,8 @@ Rectangle {
         Text {
             textFormat: Text.PlainText
             Layout.fillWidth: true
-            leftPadding: 10
-            rightPadding: 10
+            leftPadding: PanelUnits.inset
+            rightPadding: PanelUnits.inset
             topPadding: 7
             bottomPadding: 7
             text: "Hiding a source here only affects what you see. To stop searching it, use the sources list."

@@ -35,7 +35,7 @@ Rectangle {
     ColumnLayout {
         id: column
 
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 7 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: PanelUnits.inset; topMargin: 7 }
         spacing: 5
 
         Text {
@@ -74,7 +74,7 @@ Rectangle {
         }
 
         RowLayout {
-            spacing: 6
+            spacing: PanelUnits.gap
             Layout.fillWidth: true
 
             Text {

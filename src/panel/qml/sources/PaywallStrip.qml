@@ -28,11 +28,11 @@ Rectangle {
     ColumnLayout {
         id: column
 
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 5 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: PanelUnits.inset; topMargin: 5 }
         spacing: 3
 
         RowLayout {
-            spacing: 6
+            spacing: PanelUnits.gap
             Layout.fillWidth: true
 
             PanelButton {
@@ -45,7 +45,7 @@ Rectangle {
 
 
                 contentItem: Row {
-                    spacing: 6
+                    spacing: PanelUnits.gap
 
                     Text {
                         textFormat: Text.PlainText

@@ -40,7 +40,7 @@ Rectangle {
         id: strip
 
         anchors { left: parent.left; leftMargin: 9; verticalCenter: parent.verticalCenter }
-        spacing: 8
+        spacing: PanelUnits.wideGap
 
         PanelButton {
             id: sourcesButton

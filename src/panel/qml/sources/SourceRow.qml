@@ -25,7 +25,7 @@ PanelButton {
 
     look: "plain"
     implicitHeight: 22
-    horizontalPadding: 10
+    horizontalPadding: PanelUnits.inset
     name: label
     onClicked: switched(!isOn)
     Accessible.role: Accessible.CheckBox

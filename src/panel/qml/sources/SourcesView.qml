@@ -47,8 +47,8 @@ Rectangle {
             implicitHeight: 28
 
             RowLayout {
-                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
-                spacing: 6
+                anchors { fill: parent; leftMargin: PanelUnits.inset; rightMargin: PanelUnits.inset }
+                spacing: PanelUnits.gap
 
                 Symbol {
                     name: "magnifyingglass"
@@ -100,7 +100,7 @@ Rectangle {
                 id: note
                 textFormat: Text.PlainText
 
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 5 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: PanelUnits.inset; topMargin: 5 }
                 text: "This list decides which publishers you see, not where news is fetched from. Items arrive from each company's feeds; what is not tracked never appears here."
                 font: PanelFonts.panelNote
                 color: PanelPalette.ink3
@@ -221,7 +221,7 @@ Rectangle {
                     look: "row"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    horizontalPadding: 10
+                    horizontalPadding: PanelUnits.inset
                     spacing: 7
                     symbolSlot: 10
                     font: PanelFonts.panelControl
@@ -242,7 +242,7 @@ Rectangle {
                     look: "row"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    horizontalPadding: 10
+                    horizontalPadding: PanelUnits.inset
                     spacing: 7
                     symbolSlot: 10
                     font: PanelFonts.panelControl
