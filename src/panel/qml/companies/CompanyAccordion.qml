@@ -62,8 +62,6 @@ ColumnLayout {
             }
 
             PanelButton {
-                id: nameGroup
-
                 objectName: "nameGroup"
                 look: "plain"
                 Layout.fillWidth: true
@@ -74,38 +72,31 @@ ColumnLayout {
                 Keys.onRightPressed: if (!accordion.isOpen) clicked()
                 Keys.onLeftPressed: if (accordion.isOpen) clicked()
 
-                Row {
-                    id: nameRow
-
-                    anchors.verticalCenter: parent.verticalCenter
+                // The name gives way when the row is short: the mark after
+                // it always shows.
+                RowLayout {
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                     spacing: PanelUnits.gap
 
                     Symbol {
-                        anchors.verticalCenter: parent.verticalCenter
                         name: "chevron.right"
                         size: 7
                         color: PanelPalette.ink3
                         rotation: accordion.isOpen ? 90 : 0
                     }
 
-                    Text {
-                        textFormat: Text.PlainText
-                        anchors.verticalCenter: parent.verticalCenter
-                        // Its natural width, less when the row is short: the
-                        // mark after it always shows. (Not a layout, which
-                        // would round the width down and cut the last letter.)
-                        width: Math.max(0, Math.min(implicitWidth, nameGroup.width - x - nameRow.spacing - mark.width))
+                    ElidingText {
                         text: accordion.name
                         font: PanelFonts.panelBodyMedium
                         color: PanelPalette.ink
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
                     }
 
                     SeverityDot {
-                        id: mark
-                        anchors.verticalCenter: parent.verticalCenter
                         severity: accordion.severity
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
                     }
                 }
             }

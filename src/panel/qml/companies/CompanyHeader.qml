@@ -33,16 +33,10 @@ Item {
             }
         }
 
-        Text {
-            textFormat: Text.PlainText
-            // Its natural width, less when the row is short.
-            Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+        ElidingText {
             text: header.company.name
             font: PanelFonts.panelBodyMedium
             color: PanelPalette.ink
-            elide: Text.ElideRight
-            maximumLineCount: 1
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

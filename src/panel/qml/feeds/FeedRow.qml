@@ -69,17 +69,12 @@ Item {
             kind: row.feed.kind
         }
 
-        Text {
-            textFormat: Text.PlainText
+        // The name gives way first, down to a few letters; the address and
+        // the edit button keep their room.
+        ElidingText {
             text: row.label
             font: PanelFonts.panelControl
             color: PanelPalette.ink
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            // The name gives way first, down to a few letters; the address
-            // and the edit button keep their room.
-            Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
             Layout.minimumWidth: 24
             Accessible.role: Accessible.StaticText
             Accessible.name: text

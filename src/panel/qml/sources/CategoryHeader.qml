@@ -69,15 +69,10 @@ Rectangle {
                         }
                     }
 
-                    Text {
-                        textFormat: Text.PlainText
+                    ElidingText {
                         text: header.label.toUpperCase()
                         font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
                         color: PanelPalette.ink3
-                        elide: Text.ElideRight
-                        // Gives way before the counts after it.
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: Math.ceil(implicitWidth)
                     }
 
                     Text {

@@ -42,16 +42,10 @@ PanelButton {
             isActive: row.isShown
         }
 
-        Text {
-            textFormat: Text.PlainText
+        ElidingText {
             text: row.publisher?.label ?? ""
             font: PanelFonts.panelControl
             color: row.isShown ? PanelPalette.ink : PanelPalette.ink3
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            // Gives way before the count after it.
-            Layout.fillWidth: true
-            Layout.maximumWidth: Math.ceil(implicitWidth)
         }
 
         Text {

@@ -32,14 +32,10 @@ PanelButton {
     contentItem: RowLayout {
         spacing: 3
 
-        Text {
-            textFormat: Text.PlainText
-            Layout.fillWidth: true
-            Layout.maximumWidth: Math.ceil(implicitWidth)
+        ElidingText {
             text: button.text
             font: PanelFonts.panelDetail
             color: PanelPalette.ink2
-            elide: Text.ElideRight
         }
 
         Symbol {
