@@ -4,7 +4,7 @@ import Pelmor
 
 // A story found by the search: its mark, its headline with the matching
 // words in bold, and its outlets and age; pressing it opens the story.
-Item {
+PanelButton {
     id: row
 
     required property string storyId
@@ -14,26 +14,18 @@ Item {
     required property string meta
     required property var story
 
-    function open() {
-        AppModel.openStory(story)
+    look: "plain"
+    horizontalPadding: 9
+    verticalPadding: 6
+    name: title + ", " + meta
+    onClicked: AppModel.openStory(story)
+    Accessible.role: Accessible.ListItem
+
+    background: Item {
+        HoverHighlight {}
     }
 
-    implicitHeight: content.implicitHeight + 12
-    activeFocusOnTab: true
-
-    Accessible.role: Accessible.ListItem
-    Accessible.name: title + ", " + meta
-    Accessible.onPressAction: open()
-    Keys.onReturnPressed: open()
-    Keys.onEnterPressed: open()
-    Keys.onSpacePressed: open()
-
-    HoverHighlight {}
-
-    RowLayout {
-        id: content
-
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 9; topMargin: 6 }
+    contentItem: RowLayout {
         spacing: PanelUnits.gap
 
         Item {
@@ -75,11 +67,4 @@ Item {
         }
     }
 
-    TapHandler {
-        onTapped: row.open()
-    }
-
-    LinkCursor {}
-
-    FocusRing {}
 }

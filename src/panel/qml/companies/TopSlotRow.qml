@@ -4,7 +4,7 @@ import Pelmor
 
 // One of the three summary lines: its window, the story's mark, title and
 // trail; tapping it opens the story's address, when it has one.
-Item {
+PanelButton {
     id: row
 
     required property string window
@@ -16,26 +16,17 @@ Item {
     required property url url
     required property var slot
 
-    function open() {
-        AppModel.openTopSlot(slot)
+    look: "plain"
+    horizontalPadding: 9
+    verticalPadding: 7
+    name: window + ": " + title + (source.length > 0 ? ", " + source : "") + (trail.length > 0 ? ", " + trail : "")
+    onClicked: AppModel.openTopSlot(slot)
+
+    background: Item {
+        HoverHighlight {}
     }
 
-    implicitHeight: content.implicitHeight + 14
-    activeFocusOnTab: true
-
-    Accessible.role: Accessible.Button
-    Accessible.name: window + ": " + title + (source.length > 0 ? ", " + source : "") + (trail.length > 0 ? ", " + trail : "")
-    Accessible.onPressAction: open()
-    Keys.onReturnPressed: open()
-    Keys.onEnterPressed: open()
-    Keys.onSpacePressed: open()
-
-    HoverHighlight {}
-
-    RowLayout {
-        id: content
-
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 9; topMargin: 7 }
+    contentItem: RowLayout {
         spacing: PanelUnits.gap
 
         Text {
@@ -98,11 +89,4 @@ Item {
         }
     }
 
-    TapHandler {
-        onTapped: row.open()
-    }
-
-    LinkCursor {}
-
-    FocusRing {}
 }
