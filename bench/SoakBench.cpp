@@ -142,17 +142,20 @@ void rescansWithNewItems(benchmark::State &state)
     }
     window->show();
 
-    for (int i = 0; i < settlingScans; ++i) {
+    // The server runs in this process: what it records of the requests
+    // would count as the panel's growth.
+    const auto rescan = [&] {
         scanAll(model);
         feeds.nextRound();
-    }
+        server.clearRequests();
+    };
+    for (int i = 0; i < settlingScans; ++i)
+        rescan();
     const qint64 heapBefore = heapInUse();
     const qint64 residentBefore = residentBytes();
     const qint64 itemsBefore = storedItems(store, companies);
-    for (auto _ : state) {
-        scanAll(model);
-        feeds.nextRound();
-    }
+    for (auto _ : state)
+        rescan();
     const double scans = static_cast<double>(state.iterations());
     const double stored = static_cast<double>(storedItems(store, companies) - itemsBefore);
     state.counters["heap_growth_kb_per_scan"] = static_cast<double>(heapInUse() - heapBefore) / 1024.0 / scans;

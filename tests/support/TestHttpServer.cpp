@@ -60,6 +60,12 @@ QList<TestHttpRequest> TestHttpServer::requests() const
     return m_requests;
 }
 
+void TestHttpServer::clearRequests()
+{
+    QMutexLocker locker(&m_mutex);
+    m_requests.clear();
+}
+
 TestHttpReply TestHttpServer::respond(const TestHttpRequest &request)
 {
     Handler handler;

@@ -46,6 +46,8 @@ public:
     void setFallback(Handler handler);
 
     [[nodiscard]] QList<TestHttpRequest> requests() const;
+    // Forgets the requests seen so far, so that a long run's memory stays flat.
+    void clearRequests();
 
 private:
     TestHttpReply respond(const TestHttpRequest &request);
