@@ -159,9 +159,14 @@ TEST_F(AppModelReload, CountsAndLookUpsOverEveryFeed)
     EXPECT_EQ(model().feedCountFor(company("Acme")->id), 2);
     EXPECT_EQ(company("Acme")->feedCount, 1);
     EXPECT_EQ(company("Acme")->failingFeeds, 1);
-    for (const SourceRecord &feed : model().feeds())
+    for (const SourceRecord &feed : model().feeds()) {
         EXPECT_EQ(model().companyName(feed.companyId), feed.companyId == acme ? "Acme" : "Bolt");
+        EXPECT_EQ(model().feed(feed.storedId()).value<SourceRecord>().url, feed.url);
+    }
+    EXPECT_EQ(model().company(bolt).value<Company>().name, "Bolt");
     EXPECT_EQ(model().companyName(99), "");
+    EXPECT_FALSE(model().company(99).isValid());
+    EXPECT_FALSE(model().feed(99).isValid());
 }
 
 TEST_F(AppModelReload, FailingFeedsComeMostFailuresFirstInTheModelsOrder)
