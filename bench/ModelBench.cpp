@@ -185,4 +185,3 @@ void typing(benchmark::State &state)
 BENCHMARK(typing)->Arg(static_cast<int>(TimeWindow::day))->Arg(static_cast<int>(TimeWindow::all))->Unit(benchmark::kMillisecond);
 
 }
-

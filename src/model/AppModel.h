@@ -162,7 +162,8 @@ public:
     Q_INVOKABLE int itemCount(qint64 companyId);
     // Hidden items in the store; 0 when the count cannot be read.
     Q_INVOKABLE int hiddenItemCount();
-    // The stored items that match a search; none when the read fails.
+    // The ids of the stored items in the span that match a search,
+    // ascending; none when the read fails.
     QList<qint64> matchingItemIds(const SearchQuery &query, qint64 lowestId, qint64 highestId);
 
     // Rebuilds every list from the database. A failed read empties the
