@@ -99,26 +99,33 @@ Item {
             wait(300)
             compare(dot.progress, 0)
             compare(dot.showsArmed, false)
-            compare(findChild(dot, "ring").visible, false)
             mouseClick(root, dot.x + 3, dot.y + 3)
             compare(hides.count, 0)
-            compare(findChild(dot, "hitArea").width, 6)
             verify(!dot.activeFocusOnTab)
+            // Nothing of the gesture is made for a dot that cannot hide.
+            compare(findChild(dot, "ring"), null)
+            compare(findChild(dot, "hitArea"), null)
         }
 
-        function test_hitArea_data() {
-            return [
-                { tag: "can hide", canHide: true, size: 18 },
-                { tag: "cannot hide", canHide: false, size: 6 },
-            ]
-        }
-
-        function test_hitArea(data) {
-            const { dot } = makeDot({ canHide: data.canHide })
+        function test_hitArea() {
+            const { dot } = makeDot({ canHide: true })
             const area = findChild(dot, "hitArea")
-            compare(area.width, data.size)
-            compare(area.height, data.size)
+            compare(area.width, 18)
+            compare(area.height, 18)
             compare(dot.width, 6)
+        }
+
+        // A dot that gains the gesture later gets all of it, and loses it again.
+        function test_canHideLater() {
+            const { dot, hides } = makeDot({ canHide: false })
+            dot.canHide = true
+            pointAt(dot, 0, 0)
+            tryCompare(dot, "isArmed", true, 2000)
+            mouseClick(root, dot.x + 3, dot.y + 3)
+            compare(hides.count, 1)
+            dot.canHide = false
+            compare(dot.showsArmed, false)
+            tryVerify(() => findChild(dot, "hitArea") === null)
         }
 
         function test_mark_data() {

@@ -45,9 +45,8 @@ ColumnLayout {
             anchors { fill: parent; leftMargin: 9; rightMargin: 9 }
             spacing: PanelUnits.wideGap
 
-            PanelButton {
+            PlainButton {
                 objectName: "tile"
-                look: "plain"
                 implicitWidth: 30
                 implicitHeight: 30
                 help: "Open " + accordion.name
@@ -61,9 +60,8 @@ ColumnLayout {
                 }
             }
 
-            PanelButton {
+            PlainButton {
                 objectName: "nameGroup"
-                look: "plain"
                 Layout.fillWidth: true
                 implicitHeight: 30
                 name: accordion.name + (accordion.isOpen ? ", open" : ", closed")
@@ -79,7 +77,7 @@ ColumnLayout {
                     spacing: PanelUnits.gap
 
                     Symbol {
-                        name: "chevron.right"
+                        glyph: "chevron.right"
                         size: 7
                         color: PanelPalette.ink3
                         rotation: accordion.isOpen ? 90 : 0
@@ -101,9 +99,8 @@ ColumnLayout {
                 }
             }
 
-            PanelButton {
+            PlainButton {
                 objectName: "countGroup"
-                look: "plain"
                 implicitWidth: countRow.implicitWidth
                 implicitHeight: 30
                 help: accordion.countHelp
@@ -131,7 +128,7 @@ ColumnLayout {
 
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "chevron.right"
+                        glyph: "chevron.right"
                         size: 7
                         color: PanelPalette.ink3
                     }
@@ -179,9 +176,8 @@ ColumnLayout {
                 }
             }
 
-            PanelButton {
+            PlainButton {
                 objectName: "moreRow"
-                look: "plain"
                 Layout.fillWidth: true
                 visible: accordion.storyCount >= 4
                 implicitHeight: 24
@@ -204,7 +200,7 @@ ColumnLayout {
 
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "arrow.right"
+                        glyph: "arrow.right"
                         size: 8
                         color: PanelPalette.ink2
                     }

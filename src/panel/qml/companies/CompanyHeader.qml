@@ -17,9 +17,8 @@ Item {
         anchors { fill: parent; leftMargin: 9; rightMargin: 9 }
         spacing: PanelUnits.wideGap
 
-        PanelButton {
+        PlainButton {
             objectName: "tile"
-            look: "plain"
             implicitWidth: 30
             implicitHeight: 30
             help: "Back to all companies"

@@ -3,7 +3,7 @@ import Pelmor
 
 // One stored link of a company as a small coloured square: a symbol for
 // the site links, the service's mark for the others.
-PanelButton {
+PlainButton {
     id: card
 
     required property var link
@@ -25,7 +25,6 @@ PanelButton {
         return { colour: "#5A6270", symbol: "link" }
     }
 
-    look: "plain"
     implicitWidth: 24
     implicitHeight: 24
     help: link.title + " · " + link.url
@@ -39,7 +38,7 @@ PanelButton {
         Symbol {
             anchors.centerIn: parent
             visible: card.style.symbol.length > 0
-            name: card.style.symbol
+            glyph: card.style.symbol
             size: 12.48
             color: "white"
         }

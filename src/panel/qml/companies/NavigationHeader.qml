@@ -30,7 +30,7 @@ SectionBar {
 
         Symbol {
             anchors.centerIn: parent
-            name: "chevron.left"
+            glyph: "chevron.left"
             size: 8
             color: PanelPalette.ink2
         }

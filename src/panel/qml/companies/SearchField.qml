@@ -32,7 +32,7 @@ Rectangle {
         spacing: PanelUnits.gap
 
         Symbol {
-            name: "magnifyingglass"
+            glyph: "magnifyingglass"
             size: 10
             color: PanelPalette.ink3
         }

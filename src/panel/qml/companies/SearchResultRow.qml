@@ -4,7 +4,7 @@ import Pelmor
 
 // A story found by the search: its mark, its headline with the matching
 // words in bold, and its outlets and age; pressing it opens the story.
-PanelButton {
+PlainButton {
     id: row
 
     required property string storyId
@@ -14,7 +14,6 @@ PanelButton {
     required property string meta
     required property var story
 
-    look: "plain"
     horizontalPadding: 9
     verticalPadding: 6
     name: title + ", " + meta

@@ -4,13 +4,12 @@ import Pelmor
 
 // One article of an open story: the outlet's tile and domain and when it
 // appeared; pressing it opens the article and marks the story read.
-PanelButton {
+PlainButton {
     id: line
 
     required property var hit
     required property var story
 
-    look: "plain"
     help: hit.title
     name: hit.domain + ", " + hit.time + ": " + hit.title
     implicitHeight: 21

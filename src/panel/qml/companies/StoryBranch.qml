@@ -37,10 +37,9 @@ ColumnLayout {
     Accessible.role: Accessible.ListItem
     Accessible.name: title
 
-    PanelButton {
+    PlainButton {
         id: row
 
-        look: "plain"
         Layout.fillWidth: true
         Layout.leftMargin: branch.indent
         implicitHeight: 24

@@ -4,7 +4,7 @@ import Pelmor
 
 // One of the three summary lines: its window, the story's mark, title and
 // trail; tapping it opens the story's address, when it has one.
-PanelButton {
+PlainButton {
     id: row
 
     required property string window
@@ -16,7 +16,6 @@ PanelButton {
     required property url url
     required property var slot
 
-    look: "plain"
     horizontalPadding: 9
     verticalPadding: 7
     name: window + ": " + title + (source.length > 0 ? ", " + source : "") + (trail.length > 0 ? ", " + trail : "")

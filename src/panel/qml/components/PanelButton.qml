@@ -12,8 +12,8 @@ import Pelmor
 //   "symbol"   its symbol alone, centred ("pencil", the gear);
 //   "segment"  its words centred on its `fill`, one choice of a picker;
 //   "row"      a full-width row of a symbol in a `symbolSlot` and its words,
-//              lit under the pointer ("Add company");
-//   "plain"    nothing of its own: its children are what it shows.
+//              lit under the pointer ("Add company").
+// PlainButton is the button that shows only its children.
 AbstractButton {
     id: button
 
@@ -34,8 +34,6 @@ AbstractButton {
 
     readonly property bool isBordered: look === "bordered"
     readonly property bool isRow: look === "row"
-    readonly property bool showsSymbol: symbol.length > 0 && look !== "plain"
-    readonly property bool showsText: text.length > 0 && look !== "plain" && look !== "symbol"
     readonly property bool dims: look === "text" || look === "symbol"
 
     implicitHeight: isRow ? 28 : Math.max(implicitBackgroundHeight + topInset + bottomInset,
@@ -59,44 +57,20 @@ AbstractButton {
     ToolTip.text: help
     ToolTip.delay: 600
 
-    contentItem: Item {
-        readonly property real lead: button.showsSymbol && button.showsText ? button.symbolSlot + button.spacing : 0
-
-        implicitWidth: (button.showsSymbol ? button.symbolSlot : 0) + (button.showsText ? label.implicitWidth + (button.showsSymbol ? button.spacing : 0) : 0)
-        implicitHeight: Math.max(button.showsSymbol ? button.symbolSize : 0, button.showsText ? label.implicitHeight : 0)
+    contentItem: ButtonContent {
+        symbol: button.symbol
+        symbolSize: button.symbolSize
+        symbolColor: button.symbolColor
+        symbolRotation: button.symbolRotation
+        symbolSlot: button.symbolSlot
+        symbolAlone: button.look === "symbol"
+        spacing: button.spacing
+        text: button.look !== "symbol" ? button.text : ""
+        font: button.font
+        color: button.enabled || !button.isBordered ? button.textColor : PanelPalette.ink3
+        horizontalAlignment: button.isBordered || button.look === "segment" ? Text.AlignHCenter : Text.AlignLeft
         // Words and symbols without a frame dim while pressed or disabled.
         opacity: !button.dims ? 1 : !button.enabled ? 0.45 : button.down ? 0.6 : 1
-
-        Item {
-            visible: button.showsSymbol
-            width: button.look === "symbol" ? parent.width : button.symbolSlot
-            height: parent.height
-
-            Symbol {
-                anchors.centerIn: parent
-                name: button.symbol
-                size: button.symbolSize
-                color: button.symbolColor
-                rotation: button.symbolRotation
-            }
-        }
-
-        Text {
-            id: label
-
-            x: parent.lead
-            width: parent.width - x
-            height: parent.height
-            visible: button.showsText
-            textFormat: Text.PlainText
-            text: button.text
-            font: button.font
-            color: button.enabled || !button.isBordered ? button.textColor : PanelPalette.ink3
-            horizontalAlignment: button.isBordered || button.look === "segment" ? Text.AlignHCenter : Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            maximumLineCount: 1
-        }
     }
 
     background: Rectangle {

@@ -25,22 +25,15 @@ Item {
 
     signal hide()
 
+    // The gesture's parts exist only while the dot can hide.
     function beginHold() {
-        if (isArmed)
-            return
-        countdown.stop()
-        retreat.stop()
-        fill.from = progress
-        fill.restart()
-        countdown.restart()
+        if (gesture.item)
+            gesture.item.beginHold()
     }
 
     function cancelHold() {
-        countdown.stop()
-        fill.stop()
-        isArmed = false
-        retreat.from = progress
-        retreat.restart()
+        if (gesture.item)
+            gesture.item.cancelHold()
     }
 
     function click() {
@@ -67,30 +60,6 @@ Item {
         }
     }
 
-    Timer {
-        id: countdown
-        interval: dot.holdDuration
-        onTriggered: dot.isArmed = true
-    }
-
-    NumberAnimation {
-        id: fill
-        target: dot
-        property: "progress"
-        to: 1
-        duration: dot.holdDuration
-        easing.type: Easing.Linear
-    }
-
-    NumberAnimation {
-        id: retreat
-        target: dot
-        property: "progress"
-        to: 0
-        duration: 120
-        easing.type: Easing.OutQuad
-    }
-
     // The resting mark: an outline for "none", a filled square otherwise.
     Rectangle {
         objectName: "mark"
@@ -103,81 +72,131 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
     }
 
-    // The hold's ring, from the top clockwise.
-    Shape {
-        objectName: "ring"
-        anchors.centerIn: parent
-        width: 14
-        height: 14
-        visible: dot.canHide && dot.progress > 0 && !dot.showsArmed
-        antialiasing: true
+    Loader {
+        id: gesture
 
-        ShapePath {
-            strokeColor: PanelPalette.withAlpha(PanelPalette.ink, 0.7)
-            strokeWidth: 1.5
-            fillColor: "transparent"
-            capStyle: ShapePath.FlatCap
+        anchors.fill: parent
+        active: dot.canHide
 
-            PathAngleArc {
-                centerX: 7
-                centerY: 7
-                radiusX: 6.25
-                radiusY: 6.25
-                startAngle: -90
-                sweepAngle: 360 * dot.progress
+        sourceComponent: Item {
+            function beginHold() {
+                if (dot.isArmed)
+                    return
+                countdown.stop()
+                retreat.stop()
+                fill.from = dot.progress
+                fill.restart()
+                countdown.restart()
+            }
+
+            function cancelHold() {
+                countdown.stop()
+                fill.stop()
+                dot.isArmed = false
+                retreat.from = dot.progress
+                retreat.restart()
+            }
+
+            Timer {
+                id: countdown
+                interval: dot.holdDuration
+                onTriggered: dot.isArmed = true
+            }
+
+            NumberAnimation {
+                id: fill
+                target: dot
+                property: "progress"
+                to: 1
+                duration: dot.holdDuration
+                easing.type: Easing.Linear
+            }
+
+            NumberAnimation {
+                id: retreat
+                target: dot
+                property: "progress"
+                to: 0
+                duration: 120
+                easing.type: Easing.OutQuad
+            }
+
+            // The hold's ring, from the top clockwise.
+            Shape {
+                objectName: "ring"
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                visible: dot.progress > 0 && !dot.showsArmed
+                antialiasing: true
+
+                ShapePath {
+                    strokeColor: PanelPalette.withAlpha(PanelPalette.ink, 0.7)
+                    strokeWidth: 1.5
+                    fillColor: "transparent"
+                    capStyle: ShapePath.FlatCap
+
+                    PathAngleArc {
+                        centerX: 7
+                        centerY: 7
+                        radiusX: 6.25
+                        radiusY: 6.25
+                        startAngle: -90
+                        sweepAngle: 360 * dot.progress
+                    }
+                }
+            }
+
+            // The armed mark: a red disc with a white cross.
+            Rectangle {
+                objectName: "armed"
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                radius: 7
+                color: PanelPalette.severityHigh
+                opacity: dot.showsArmed ? 1 : 0
+                scale: dot.showsArmed ? 1 : 0.5
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
+                Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
+
+                Symbol {
+                    anchors.centerIn: parent
+                    glyph: "xmark"
+                    size: 7
+                    color: "white"
+                }
+            }
+
+            // The hit area grows by 6 points on every side when the dot can hide.
+            Item {
+                objectName: "hitArea"
+                anchors { fill: parent; margins: -6 }
+
+                HoverHandler {
+                    id: hover
+                    onHoveredChanged: hovered ? dot.beginHold() : dot.cancelHold()
+                }
+
+                TapHandler {
+                    onTapped: dot.click()
+                }
+
+                ToolTip.visible: dot.showsArmed && hover.hovered
+                ToolTip.text: "Hide this story"
+            }
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 18
+                height: 18
+                radius: 9
+                visible: dot.activeFocus
+                color: "transparent"
+                border.width: 1
+                border.color: PanelPalette.accent
             }
         }
-    }
-
-    // The armed mark: a red disc with a white cross.
-    Rectangle {
-        objectName: "armed"
-        anchors.centerIn: parent
-        width: 14
-        height: 14
-        radius: 7
-        color: PanelPalette.severityHigh
-        opacity: dot.showsArmed ? 1 : 0
-        scale: dot.showsArmed ? 1 : 0.5
-        visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
-        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
-
-        Symbol {
-            anchors.centerIn: parent
-            name: "xmark"
-            size: 7
-            color: "white"
-        }
-    }
-
-    // The hit area grows by 6 points on every side when the dot can hide.
-    Item {
-        objectName: "hitArea"
-        anchors { fill: parent; margins: dot.canHide ? -6 : 0 }
-        enabled: dot.canHide
-
-        HoverHandler {
-            id: hover
-            onHoveredChanged: hovered ? dot.beginHold() : dot.cancelHold()
-        }
-
-        TapHandler {
-            onTapped: dot.click()
-        }
-
-        ToolTip.visible: dot.showsArmed && hover.hovered
-        ToolTip.text: "Hide this story"
-    }
-
-    Rectangle {
-        anchors.centerIn: parent
-        width: 18
-        height: 18
-        radius: 9
-        visible: dot.activeFocus
-        color: "transparent"
-        border.width: 1
-        border.color: PanelPalette.accent
     }
 }

@@ -54,7 +54,7 @@ Item {
                 Symbol {
                     anchors.centerIn: parent
                     visible: toggle.checked
-                    name: "checkmark"
+                    glyph: "checkmark"
                     size: 8
                     color: "white"
                 }

@@ -72,9 +72,8 @@ FormPage {
         RowLayout {
             spacing: PanelUnits.wideGap
 
-            PanelButton {
+            PlainButton {
                 objectName: "logoTile"
-                look: "plain"
                 implicitWidth: 30
                 implicitHeight: 30
                 radius: 8

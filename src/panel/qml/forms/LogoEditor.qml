@@ -152,7 +152,7 @@ ColumnLayout {
         Repeater {
             model: CompanyForms.tints
 
-            PanelButton {
+            PlainButton {
                 id: swatch
 
                 required property color modelData
@@ -160,7 +160,6 @@ ColumnLayout {
                 readonly property bool selected: CompanyForms.sameTint(modelData, editor.tint)
 
                 objectName: "swatch-" + index
-                look: "plain"
                 implicitWidth: 20
                 implicitHeight: 20
                 radius: 9

@@ -33,11 +33,10 @@ Item {
     ToolTip.delay: 600
     ToolTip.text: help
 
-    PanelButton {
+    PlainButton {
         id: button
 
         anchors.fill: parent
-        look: "plain"
         enabled: !refresh.scanning
         focusPolicy: Qt.TabFocus
         name: refresh.help

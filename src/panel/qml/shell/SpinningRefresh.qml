@@ -15,7 +15,7 @@ Item {
 
     Symbol {
         anchors.centerIn: parent
-        name: spinner.isSpinning ? "arrow.clockwise.semibold" : "arrow.clockwise"
+        glyph: spinner.isSpinning ? "arrow.clockwise.semibold" : "arrow.clockwise"
         size: 11
         color: spinner.color
         rotation: spinner.angle

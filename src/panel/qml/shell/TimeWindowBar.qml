@@ -34,7 +34,7 @@ Rectangle {
             // Its short label on the selection fill when selected, its
             // tooltip naming the whole window. Pressing the selected one
             // reloads it.
-            PanelButton {
+            PlainButton {
                 id: button
 
                 required property var modelData
@@ -42,7 +42,6 @@ Rectangle {
                 readonly property string label: modelData.label
                 readonly property bool isSelected: AppModel.window === window
 
-                look: "plain"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 implicitHeight: 18

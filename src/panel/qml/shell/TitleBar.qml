@@ -16,12 +16,11 @@ Rectangle {
 
     // A small round button whose glyph is drawn from short strokes at the
     // given angles: [45, -45] is a cross, [0] a bar.
-    component WindowControl: PanelButton {
+    component WindowControl: PlainButton {
         id: control
 
         property var strokes: []
 
-        look: "plain"
         implicitWidth: 16
         implicitHeight: 16
         radius: 8

@@ -47,9 +47,8 @@ Rectangle {
             spacing: PanelUnits.gap
             Layout.fillWidth: true
 
-            PanelButton {
+            PlainButton {
                 objectName: "disclosure"
-                look: "plain"
                 Layout.fillWidth: true
                 implicitHeight: 15
                 name: header.label + ", " + header.enabledCount + "/" + header.total + " on"
@@ -60,7 +59,7 @@ Rectangle {
                     spacing: PanelUnits.gap
 
                     Symbol {
-                        name: "chevron.right"
+                        glyph: "chevron.right"
                         size: 7
                         color: PanelPalette.ink3
                         rotation: header.isExpanded ? 90 : 0

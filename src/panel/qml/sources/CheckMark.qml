@@ -17,7 +17,7 @@ Rectangle {
     Symbol {
         anchors.centerIn: parent
         visible: parent.checked
-        name: "checkmark"
+        glyph: "checkmark"
         size: 8
         color: "white"
     }

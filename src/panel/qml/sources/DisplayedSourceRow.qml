@@ -7,7 +7,7 @@ import Pelmor
 // with the outlet's tile, its label (dimmed while hidden) and how many of
 // the items in view it carried. Pressing emits switched() with the state
 // asked for; the owner writes it. The domain is the tooltip.
-PanelButton {
+PlainButton {
     id: row
 
     property var publisher
@@ -15,7 +15,6 @@ PanelButton {
 
     signal switched(bool shown)
 
-    look: "plain"
     implicitHeight: 22
     horizontalPadding: PanelUnits.inset
     name: publisher?.label ?? ""

@@ -6,7 +6,7 @@ import Pelmor
 // The paywall mark of an outlet while the list is edited: a borderless
 // button titled with the current mark that opens a menu of the three marks.
 // Choosing one emits chosen(mark); the tooltip explains the current mark.
-PanelButton {
+PlainButton {
     id: button
 
 
@@ -17,7 +17,6 @@ PanelButton {
     readonly property var marks: [Paywall.Paywall.none, Paywall.Paywall.metered, Paywall.Paywall.hard]
 
     text: CatalogLabels.paywall(paywall)
-    look: "plain"
     implicitWidth: 84
     implicitHeight: 18
     horizontalPadding: 4
@@ -39,7 +38,7 @@ PanelButton {
         }
 
         Symbol {
-            name: "chevron.down"
+            glyph: "chevron.down"
             size: 7
             color: PanelPalette.ink3
         }

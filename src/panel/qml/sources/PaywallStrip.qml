@@ -35,9 +35,8 @@ Rectangle {
             spacing: PanelUnits.gap
             Layout.fillWidth: true
 
-            PanelButton {
+            PlainButton {
                 objectName: "explain"
-                look: "plain"
                 implicitHeight: 15
                 name: "Paywalled, " + strip.enabledCount + "/" + strip.total + " on"
                 Accessible.description: strip.isExplained ? "Hide the explanation" : "Explain"
@@ -67,7 +66,7 @@ Rectangle {
 
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: strip.isExplained ? "chevron.down" : "questionmark.circle"
+                        glyph: strip.isExplained ? "chevron.down" : "questionmark.circle"
                         size: 8
                         color: PanelPalette.ink3
                     }

@@ -42,11 +42,10 @@ Rectangle {
         anchors { left: parent.left; leftMargin: 9; verticalCenter: parent.verticalCenter }
         spacing: PanelUnits.wideGap
 
-        PanelButton {
+        PlainButton {
             id: sourcesButton
 
             objectName: "sourcesButton"
-            look: "plain"
             width: 22
             height: 30
             radius: 4
@@ -73,7 +72,7 @@ Rectangle {
             objectName: "tiles"
             model: publishers
 
-            PanelButton {
+            PlainButton {
                 id: tileButton
 
                 required property string domain
@@ -81,7 +80,6 @@ Rectangle {
                 required property bool isShown
 
                 objectName: "tile:" + domain
-                look: "plain"
                 width: bar.tileSize
                 height: bar.tileSize
                 radius: 8
@@ -103,11 +101,10 @@ Rectangle {
             }
         }
 
-        PanelButton {
+        PlainButton {
             id: more
 
             objectName: "more"
-            look: "plain"
             visible: bar.remaining > 0
             width: 18
             height: 30

@@ -8,7 +8,7 @@ import Pelmor
 // and its domain when that differs from the name. While editing, a menu of
 // paywall marks takes the place of the badge and the domain. Pressing the
 // row emits switched() with the state asked for; the owner writes it.
-PanelButton {
+PlainButton {
     id: row
 
 
@@ -23,7 +23,6 @@ PanelButton {
     signal switched(bool on)
     signal paywallChosen(var paywall)
 
-    look: "plain"
     implicitHeight: 22
     horizontalPadding: PanelUnits.inset
     name: label
