@@ -46,6 +46,37 @@ struct AppModel::Frame {
     std::optional<qint64> cutOff; // items published until then are out of the window; none: every item is in
 };
 
+namespace {
+
+// The items one reload reads, company by company: inside a time window all
+// companies' items come from one pass over the window, made when the first
+// company asks; without one, each company's are read on their own.
+class ItemReads
+{
+public:
+    ItemReads(Store &store, std::optional<QDateTime> publishedAfter)
+        : m_store(store)
+        , m_publishedAfter(std::move(publishedAfter))
+    {
+    }
+
+    QList<ItemRecord> of(qint64 companyId)
+    {
+        if (!m_publishedAfter)
+            return m_store.items(companyId, Store::itemReadLimit);
+        if (!m_window)
+            m_window = m_store.itemsPublishedAfter(*m_publishedAfter, Store::itemReadLimit);
+        return m_window->take(companyId);
+    }
+
+private:
+    Store &m_store;
+    std::optional<QDateTime> m_publishedAfter;
+    std::optional<QHash<qint64, QList<ItemRecord>>> m_window;
+};
+
+}
+
 AppModel::AppModel(Store &store, Scanner &scanner, QObject *parent)
     : QObject(parent)
     , m_store(store)
@@ -300,6 +331,7 @@ AppModel::Snapshot AppModel::read()
     Snapshot snapshot{.records = m_store.companies(), .catalog = m_store.catalog(), .feeds = m_store.sources()};
     const Frame frame(snapshot, m_window);
 
+    ItemReads reads(m_store, frame.readAfterTime());
     std::unordered_map<qint64, CompanyItems> itemsByCompany; // of the companies there are now
     for (const CompanyRecord &company : std::as_const(snapshot.records)) {
         if (!company.id)
@@ -313,7 +345,7 @@ AppModel::Snapshot AppModel::read()
         // Only the items in the time window are read: the first frame and
         // memory pay for what is shown, and a wider window reads again.
         if (kept.empty() || itemsChanged || !items.covers(frame.cutOff))
-            items.update(m_store.items(id, Store::itemReadLimit, frame.readAfterTime()), frame.cutOff);
+            items.update(reads.of(id), frame.cutOff);
         build(snapshot, company, items, frame);
     }
     // Only once every company's items are read: after a failed read the next

@@ -23,4 +23,9 @@ ItemRecord record(const Statement &row)
     };
 }
 
+qint64 companyId(const Statement &row)
+{
+    return row.int64(2);
+}
+
 }

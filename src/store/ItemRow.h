@@ -13,5 +13,7 @@ inline constexpr auto columns = "item.id, item.sourceId, item.companyId, item.ur
                                 "item.publisher, item.isHidden";
 
 ItemRecord record(const Statement &row);
+// The company of the row, without reading the rest of it.
+qint64 companyId(const Statement &row);
 
 }

@@ -264,18 +264,34 @@ void Store::recordFetch(qint64 sourceId, const std::optional<QString> &etag,
 
 // Items
 
-QList<ItemRecord> Store::items(qint64 companyId, int limit, const std::optional<QDateTime> &publishedAfter)
+QList<ItemRecord> Store::items(qint64 companyId, int limit)
 {
     return read([&](Database &database) {
-        // Dates are stored as UTC text that sorts as time does; the empty
-        // text comes before every date.
         Statement row = database.prepare(std::string("SELECT ") + ItemRow::columns
-                                         + " FROM item WHERE companyId = ? AND publishedAt > ? "
-                                           "ORDER BY publishedAt DESC LIMIT ?");
-        row.with(companyId, publishedAfter ? DateText::format(*publishedAfter) : QString(), limit);
+                                         + " FROM item WHERE companyId = ? ORDER BY publishedAt DESC, id DESC LIMIT ?");
+        row.with(companyId, limit);
         QList<ItemRecord> result;
         while (row.step())
             result.append(ItemRow::record(row));
+        return result;
+    });
+}
+
+QHash<qint64, QList<ItemRecord>> Store::itemsPublishedAfter(const QDateTime &publishedAfter, int limitPerCompany)
+{
+    return read([&](Database &database) {
+        // Dates are stored as UTC text that sorts as time does. The
+        // publication index holds its rows in (publishedAt, id) order, so the
+        // window's rows come in order without a sort.
+        Statement row = database.prepare(std::string("SELECT ") + ItemRow::columns
+                                         + " FROM item WHERE publishedAt > ? ORDER BY publishedAt DESC, id DESC");
+        row.with(DateText::format(publishedAfter));
+        QHash<qint64, QList<ItemRecord>> result;
+        while (row.step()) {
+            QList<ItemRecord> &company = result[ItemRow::companyId(row)];
+            if (company.size() < limitPerCompany)
+                company.append(ItemRow::record(row));
+        }
         return result;
     });
 }

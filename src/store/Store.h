@@ -15,6 +15,7 @@
 #include "SourceRecord.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QScopeGuard>
 #include <QSet>
@@ -81,10 +82,13 @@ public:
                      const std::optional<QString> &error);
 
     // Items
-    // A company's items, hidden ones included, newest first; with a time,
-    // only those published after it: the same as filtering the unbounded
-    // read, without reading what would be dropped.
-    QList<ItemRecord> items(qint64 companyId, int limit, const std::optional<QDateTime> &publishedAfter = std::nullopt);
+    // A company's items, hidden ones included, newest first.
+    QList<ItemRecord> items(qint64 companyId, int limit);
+    // For each company with items published after the time, those items,
+    // newest first and at most `limitPerCompany`: what filtering items()
+    // gives, read in one pass over the publication index instead of one
+    // sorted read per company.
+    QHash<qint64, QList<ItemRecord>> itemsPublishedAfter(const QDateTime &publishedAfter, int limitPerCompany);
     // Taken before reading items, it tells a reader when to read them again.
     ItemsVersion itemsVersion();
     qint64 itemCount(qint64 companyId);

@@ -216,3 +216,41 @@ TEST_F(StoreItems, TheItemsVersionMovesWithEveryChangeToItems)
     elsewhere.setSourceEnabled(false, acmeFeed);
     EXPECT_NE(t.store->itemsVersion(), before);
 }
+
+// The one-pass read of a time window gives, for each company, what filtering
+// its own newest items by that time gives: same items, same order (ties in
+// the time by id), the limit counted within the window.
+TEST_F(StoreItems, AWindowReadMatchesFilteringEachCompanysItems)
+{
+    QList<ItemRecord> batch;
+    for (int i = 0; i < 12; ++i) {
+        // Pairs share a time, so ties are ordered too; the other company's
+        // items interleave with Acme's.
+        batch.append(item(QStringLiteral("https://a/%1").arg(i), t.now.addSecs(-600 * (i / 2))));
+        if (i % 3 == 0)
+            batch.append(item(QStringLiteral("https://o/%1").arg(i), t.now.addSecs(-600 * i - 1), other));
+    }
+    ASSERT_EQ(t.store->insert(batch), batch.size());
+
+    const auto filtered = [&](qint64 company, const QDateTime &after, int limit) {
+        QList<ItemRecord> result;
+        for (const ItemRecord &stored : t.store->items(company, 1000)) {
+            if (stored.publishedAt > after && result.size() < limit)
+                result.append(stored);
+        }
+        return result;
+    };
+    const struct {
+        int minutesBack;
+        int limit;
+    } cases[] = {{0, 100}, {25, 100}, {45, 100}, {45, 3}, {10000, 100}, {10000, 1}};
+    for (const auto &each : cases) {
+        const QDateTime after = t.now.addSecs(-60 * each.minutesBack);
+        const QHash<qint64, QList<ItemRecord>> window = t.store->itemsPublishedAfter(after, each.limit);
+        for (const qint64 company : {acme, other}) {
+            EXPECT_EQ(window.value(company), filtered(company, after, each.limit))
+                << each.minutesBack << " minutes back, at most " << each.limit;
+        }
+        EXPECT_EQ(window.contains(other), !filtered(other, after, 1).isEmpty()) << "only companies with items in the window";
+    }
+}

@@ -112,10 +112,14 @@ ColumnLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: PanelUnits.smallGap
 
-                    PopulatingStatus {
+                    Loader {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: accordion.isPopulating
-                        status: accordion.status
+                        active: accordion.isPopulating
+                        visible: active
+
+                        sourceComponent: PopulatingStatus {
+                            status: accordion.status
+                        }
                     }
 
                     StoryCount {
@@ -137,18 +141,23 @@ ColumnLayout {
         }
     }
 
-    Branch {
+    // What shows only while the company's feeds are first read is made
+    // only then.
+    Loader {
         objectName: "skeleton"
         Layout.fillWidth: true
-        visible: accordion.isPopulating
+        active: accordion.isPopulating
+        visible: active
 
-        SkeletonRows {
-            Layout.fillWidth: true
-            // Its rows are as wide as it is; the layout hands out width only
-            // to an item with a height, so it gets its height up front.
-            Layout.preferredHeight: count * 24
-            count: 3
-            widths: [0.82, 0.64, 0.73]
+        sourceComponent: Branch {
+            SkeletonRows {
+                Layout.fillWidth: true
+                // Its rows are as wide as it is; the layout hands out width
+                // only to an item with a height, so it gets its height up front.
+                Layout.preferredHeight: count * 24
+                count: 3
+                widths: [0.82, 0.64, 0.73]
+            }
         }
     }
 
