@@ -268,7 +268,7 @@ QList<ItemRecord> Store::items(qint64 companyId, int limit)
 {
     return read([&](Database &database) {
         Statement row = database.prepare(std::string("SELECT ") + ItemRow::columns
-                                         + " FROM item WHERE companyId = ? ORDER BY publishedAt DESC, id DESC LIMIT ?");
+                                         + " FROM item WHERE companyId = ? ORDER BY publishedAt DESC, id LIMIT ?");
         row.with(companyId, limit);
         QList<ItemRecord> result;
         while (row.step())
@@ -281,10 +281,11 @@ QHash<qint64, QList<ItemRecord>> Store::itemsPublishedAfter(const QDateTime &pub
 {
     return read([&](Database &database) {
         // Dates are stored as UTC text that sorts as time does. The
-        // publication index holds its rows in (publishedAt, id) order, so the
-        // window's rows come in order without a sort.
+        // publication index holds the window's rows in time order; only
+        // items of the same time are sorted, the earlier stored (higher in
+        // its feed) first.
         Statement row = database.prepare(std::string("SELECT ") + ItemRow::columns
-                                         + " FROM item WHERE publishedAt > ? ORDER BY publishedAt DESC, id DESC");
+                                         + " FROM item WHERE publishedAt > ? ORDER BY publishedAt DESC, id");
         row.with(DateText::format(publishedAfter));
         QHash<qint64, QList<ItemRecord>> result;
         while (row.step()) {

@@ -82,7 +82,8 @@ public:
                      const std::optional<QString> &error);
 
     // Items
-    // A company's items, hidden ones included, newest first.
+    // A company's items, hidden ones included, newest first; of items of
+    // the same time, the one stored first.
     QList<ItemRecord> items(qint64 companyId, int limit);
     // For each company with items published after the time, those items,
     // newest first and at most `limitPerCompany`: what filtering items()

@@ -218,8 +218,9 @@ TEST_F(StoreItems, TheItemsVersionMovesWithEveryChangeToItems)
 }
 
 // The one-pass read of a time window gives, for each company, what filtering
-// its own newest items by that time gives: same items, same order (ties in
-// the time by id), the limit counted within the window.
+// its own newest items by that time gives: same items, same order (of items
+// of the same time, the one stored first), the limit counted within the
+// window.
 TEST_F(StoreItems, AWindowReadMatchesFilteringEachCompanysItems)
 {
     QList<ItemRecord> batch;
