@@ -3,8 +3,11 @@
 // new items served before every rescan. Memory is sampled after each scan
 // once the first few have settled: the heap in use (what the program holds,
 // free of the allocator's habits) and the resident set (what the system
-// sees), both reported as growth per scan and per stored item. A panel that
-// holds nothing beyond its stored items grows by no more than they cost.
+// sees), both reported as growth per scan and per stored item, the heap's
+// also over the later half of the scans alone (a cache that fills up grows
+// early and then stops), and SQLite's own share of the heap (its page cache
+// grows with the file up to its bound). A panel that holds nothing beyond
+// its stored items grows by no more than they cost.
 #include "AppModel.h"
 #include "PanelEngine.h"
 #include "PanelTypes.h"
@@ -26,9 +29,11 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(PelmorPlugin)
 
@@ -152,19 +157,34 @@ void rescansWithNewItems(benchmark::State &state)
     for (int i = 0; i < settlingScans; ++i)
         rescan();
     const qint64 heapBefore = heapInUse();
+    const qint64 sqliteBefore = sqlite3_memory_used();
     const qint64 residentBefore = residentBytes();
     const qint64 itemsBefore = storedItems(store, companies);
-    for (auto _ : state)
+    std::vector<qint64> heapAfterScan;
+    for (auto _ : state) {
         rescan();
+        heapAfterScan.push_back(heapInUse());
+    }
     const double scans = static_cast<double>(state.iterations());
     const double stored = static_cast<double>(storedItems(store, companies) - itemsBefore);
+    const std::size_t half = heapAfterScan.size() / 2;
     state.counters["heap_growth_kb_per_scan"] = static_cast<double>(heapInUse() - heapBefore) / 1024.0 / scans;
+    state.counters["late_heap_growth_kb_per_scan"] =
+        half > 0 ? static_cast<double>(heapAfterScan.back() - heapAfterScan[half - 1]) / 1024.0
+                / static_cast<double>(heapAfterScan.size() - half)
+                 : 0;
+    state.counters["sqlite_growth_kb_per_scan"] = static_cast<double>(sqlite3_memory_used() - sqliteBefore) / 1024.0 / scans;
     state.counters["rss_growth_kb_per_scan"] = static_cast<double>(residentBytes() - residentBefore) / 1024.0 / scans;
     state.counters["heap_growth_bytes_per_item"] = stored > 0 ? static_cast<double>(heapInUse() - heapBefore) / stored : 0;
     state.counters["items_per_scan"] = stored / scans;
     state.counters["rss_mb"] = static_cast<double>(residentBytes()) / 1e6;
 }
-BENCHMARK(rescansWithNewItems)->Iterations(40)->Unit(benchmark::kMillisecond);
+// PELMOR_SOAK_SCANS=<n> runs that many measured scans instead of 40: a long
+// run under a heap profiler tells a bounded cache from a leak.
+BENCHMARK(rescansWithNewItems)
+    ->Iterations(qEnvironmentVariableIntValue("PELMOR_SOAK_SCANS") > 0 ? qEnvironmentVariableIntValue("PELMOR_SOAK_SCANS")
+                                                                        : 40)
+    ->Unit(benchmark::kMillisecond);
 
 }
 
