@@ -20,14 +20,14 @@ void AppModel::openStory(const Story &story)
 {
     if (story.sources.isEmpty())
         return;
-    openUrl(story.sources.first().url);
+    openUrl(story.sources.first().url());
     if (!story.itemIDs.isEmpty())
         markRead(story.itemIDs);
 }
 
 void AppModel::openSourceHit(const Story &story, const SourceHit &hit)
 {
-    openUrl(hit.url);
+    openUrl(hit.url());
     markRead(story.itemIDs);
 }
 

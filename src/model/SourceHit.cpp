@@ -5,14 +5,19 @@
 
 SourceHit SourceHit::from(const ItemRecord &item)
 {
-    const QUrl url(item.url, QUrl::StrictMode);
     return {
         .id = item.id.value_or(0),
         .domain = item.publisher.isEmpty() ? Ranking::domain(item.url) : item.publisher,
-        .url = url.isValid() && !url.isRelative() ? url : placeholderUrl(),
+        .address = item.url,
         .title = item.title,
         .isRead = item.isRead,
     };
+}
+
+QUrl SourceHit::url() const
+{
+    const QUrl parsed(address, QUrl::StrictMode);
+    return parsed.isValid() && !parsed.isRelative() ? parsed : placeholderUrl();
 }
 
 QUrl SourceHit::placeholderUrl()

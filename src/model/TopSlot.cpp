@@ -89,7 +89,7 @@ QList<TopSlot> TopSlot::build(const QList<Company> &companies, const QDateTime &
             .title = story.title,
             .source = story.sources.isEmpty() ? QString() : story.sources.first().domain,
             .trail = trailOf(*best),
-            .url = story.sources.isEmpty() ? QUrl() : story.sources.first().url,
+            .url = story.sources.isEmpty() ? QUrl() : story.sources.first().url(),
         });
     }
     return lines;

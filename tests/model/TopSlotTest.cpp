@@ -9,7 +9,7 @@ Story story(const QString &id, Severity severity, qint64 ageMinutes, const QStri
 {
     Story made{.id = id, .title = id, .severity = severity, .ageMinutes = ageMinutes};
     for (const QString &domain : domains)
-        made.sources.append({.domain = domain, .url = QUrl("https://" + domain + "/" + id)});
+        made.sources.append({.domain = domain, .address = QUrl("https://" + domain + "/" + id).toString(QUrl::FullyEncoded)});
     return made;
 }
 

@@ -190,7 +190,7 @@ TEST(StoryTest, LeadIsTheNewestAndUnparsableAddressesGetThePlaceholder)
     const Story story = Story::from(1, prepared.items, prepared.all, now);
     EXPECT_EQ(story.title, "Newer");
     EXPECT_EQ(story.itemIDs, QList<qint64>({2, 1}));
-    EXPECT_EQ(story.sources.first().url, SourceHit::placeholderUrl());
+    EXPECT_EQ(story.sources.first().url(), SourceHit::placeholderUrl());
     EXPECT_EQ(story.sources.first().domain, "");
 }
 

@@ -114,7 +114,7 @@ TEST_F(DesktopNotifierTest, AStoryNoticeIsShownAndOpensTheStory)
 
     Q_EMIT fake.ActionInvoked(1, "default");
     ASSERT_TRUE(waitUntil([&] { return !browser.opened.isEmpty(); }));
-    EXPECT_EQ(browser.opened, QList<QUrl>{story().sources.first().url});
+    EXPECT_EQ(browser.opened, QList<QUrl>{story().sources.first().url()});
     EXPECT_TRUE(story().isRead);
 }
 
