@@ -28,4 +28,9 @@ qint64 companyId(const Statement &row)
     return row.int64(2);
 }
 
+QDateTime publishedAt(const Statement &row)
+{
+    return row.date(6);
+}
+
 }

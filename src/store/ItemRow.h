@@ -13,7 +13,9 @@ inline constexpr auto columns = "item.id, item.sourceId, item.companyId, item.ur
                                 "item.publisher, item.isHidden";
 
 ItemRecord record(const Statement &row);
-// The company of the row, without reading the rest of it.
+// The company and the publication time of the row, without reading the
+// rest of it.
 qint64 companyId(const Statement &row);
+QDateTime publishedAt(const Statement &row);
 
 }

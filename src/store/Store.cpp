@@ -6,6 +6,7 @@
 #include "ItemRow.h"
 #include "Migrator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -281,17 +282,31 @@ QHash<qint64, QList<ItemRecord>> Store::itemsPublishedAfter(const QDateTime &pub
 {
     return read([&](Database &database) {
         // Dates are stored as UTC text that sorts as time does. The
-        // publication index holds the window's rows in time order; only
-        // items of the same time are sorted, the earlier stored (higher in
-        // its feed) first.
+        // publication index holds the window's rows in (publishedAt, id)
+        // order, so they come newest first without a sort, but of items of
+        // the same time the one stored last first: each run of them is
+        // turned round below. A run that reaches past the limit is read
+        // whole, so that the one stored first is kept.
         Statement row = database.prepare(std::string("SELECT ") + ItemRow::columns
-                                         + " FROM item WHERE publishedAt > ? ORDER BY publishedAt DESC, id");
+                                         + " FROM item WHERE publishedAt > ? ORDER BY publishedAt DESC, id DESC");
         row.with(DateText::format(publishedAfter));
         QHash<qint64, QList<ItemRecord>> result;
         while (row.step()) {
             QList<ItemRecord> &company = result[ItemRow::companyId(row)];
             if (company.size() < limitPerCompany)
                 company.append(ItemRow::record(row));
+            else if (!company.isEmpty() && ItemRow::publishedAt(row) == company.constLast().publishedAt)
+                company.append(ItemRow::record(row));
+        }
+        for (QList<ItemRecord> &company : result) {
+            for (auto run = company.begin(); run != company.end();) {
+                const auto end = std::find_if(run, company.end(), [&](const ItemRecord &item) {
+                    return item.publishedAt != run->publishedAt;
+                });
+                std::reverse(run, end);
+                run = end;
+            }
+            company.resize(std::min<qsizetype>(company.size(), limitPerCompany));
         }
         return result;
     });
