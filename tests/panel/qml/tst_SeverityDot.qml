@@ -123,9 +123,15 @@ Item {
             tryCompare(dot, "isArmed", true, 2000)
             mouseClick(root, dot.x + 3, dot.y + 3)
             compare(hides.count, 1)
+            leave(dot)
+            pointAt(dot, 0, 0)
+            tryCompare(dot, "isArmed", true, 2000)
             dot.canHide = false
-            compare(dot.showsArmed, false)
+            compare(dot.isArmed, false)
+            compare(dot.progress, 0)
             tryVerify(() => findChild(dot, "hitArea") === null)
+            dot.canHide = true
+            compare(dot.showsArmed, false)
         }
 
         function test_mark_data() {

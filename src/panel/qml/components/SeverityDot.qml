@@ -46,6 +46,11 @@ Item {
     implicitWidth: 6
     implicitHeight: 6
     activeFocusOnTab: canHide
+    // The gesture goes with the ability to hide, and whatever it had armed.
+    onCanHideChanged: if (!canHide) {
+        isArmed = false
+        progress = 0
+    }
     onActiveFocusChanged: if (canHide) activeFocus ? beginHold() : cancelHold()
 
     Accessible.role: canHide ? Accessible.Button : Accessible.Indicator
