@@ -3,9 +3,9 @@
 // new items served before every rescan. Memory is sampled after each scan
 // once the first few have settled: the heap in use (what the program holds,
 // free of the allocator's habits) and the resident set (what the system
-// sees), both reported as growth per scan and per stored item, the heap's
-// also over the later half of the scans alone (a cache that fills up grows
-// early and then stops), and SQLite's own share of the heap (its page cache
+// sees), both reported as growth per scan, also over the later half of the
+// scans alone (a cache that fills up grows early and then stops); the heap's
+// growth per stored item; and SQLite's own share of the heap (its page cache
 // grows with the file up to its bound). A panel that holds nothing beyond
 // its stored items grows by no more than they cost.
 #include "AppModel.h"
@@ -161,20 +161,26 @@ void rescansWithNewItems(benchmark::State &state)
     const qint64 residentBefore = residentBytes();
     const qint64 itemsBefore = storedItems(store, companies);
     std::vector<qint64> heapAfterScan;
+    std::vector<qint64> residentAfterScan;
     for (auto _ : state) {
         rescan();
         heapAfterScan.push_back(heapInUse());
+        residentAfterScan.push_back(residentBytes());
     }
     const double scans = static_cast<double>(state.iterations());
     const double stored = static_cast<double>(storedItems(store, companies) - itemsBefore);
-    const std::size_t half = heapAfterScan.size() / 2;
+    // Growth per scan over the later half of the samples.
+    const auto lateGrowthKb = [](const std::vector<qint64> &samples) {
+        const std::size_t half = samples.size() / 2;
+        return half > 0 ? static_cast<double>(samples.back() - samples[half - 1]) / 1024.0
+                / static_cast<double>(samples.size() - half)
+                        : 0;
+    };
     state.counters["heap_growth_kb_per_scan"] = static_cast<double>(heapInUse() - heapBefore) / 1024.0 / scans;
-    state.counters["late_heap_growth_kb_per_scan"] =
-        half > 0 ? static_cast<double>(heapAfterScan.back() - heapAfterScan[half - 1]) / 1024.0
-                / static_cast<double>(heapAfterScan.size() - half)
-                 : 0;
+    state.counters["late_heap_growth_kb_per_scan"] = lateGrowthKb(heapAfterScan);
     state.counters["sqlite_growth_kb_per_scan"] = static_cast<double>(sqlite3_memory_used() - sqliteBefore) / 1024.0 / scans;
     state.counters["rss_growth_kb_per_scan"] = static_cast<double>(residentBytes() - residentBefore) / 1024.0 / scans;
+    state.counters["late_rss_growth_kb_per_scan"] = lateGrowthKb(residentAfterScan);
     state.counters["heap_growth_bytes_per_item"] = stored > 0 ? static_cast<double>(heapInUse() - heapBefore) / stored : 0;
     state.counters["items_per_scan"] = stored / scans;
     state.counters["rss_mb"] = static_cast<double>(residentBytes()) / 1e6;
