@@ -1,5 +1,7 @@
 #include "PanelEngine.h"
 
+#include "PointerRest.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QQmlApplicationEngine>
@@ -77,7 +79,10 @@ QQuickWindow *loadWindow(QQmlApplicationEngine &engine)
 {
     prepare(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Pelmor/qml/shell/Main.qml")));
-    return qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (window)
+        new PointerRest(window);
+    return window;
 }
 
 int refusedRequests()

@@ -14,8 +14,9 @@ namespace PanelEngine {
 // Sets up `engine` for the Pelmor module before anything is loaded.
 void prepare(QQmlEngine &engine);
 
-// Prepares `engine` and loads the panel's window into it; null when the
-// window did not load. The program and the benchmarks draw the same panel.
+// Prepares `engine` and loads the panel's window into it, with a PointerRest
+// of its own; null when the window did not load. The program and the
+// benchmarks draw the same panel.
 QQuickWindow *loadWindow(QQmlApplicationEngine &engine);
 
 // How many requests the panel's engines have refused in this process.
