@@ -36,15 +36,20 @@ bool PointerRest::eventFilter(QObject *watched, QEvent *event)
 
 void PointerRest::frameDrawing()
 {
-    // A held button belongs to a press under way, which a move without it
-    // would end.
-    if (!m_position || QGuiApplication::mouseButtons() != Qt::NoButton
-        || m_sincePointerEvent.elapsed() < m_interval.count())
+    if (!m_position || m_sincePointerEvent.elapsed() < m_interval.count())
         return;
     m_sincePointerEvent.restart();
-    // Posted: the frame is being prepared, and delivery may change items.
-    QCoreApplication::postEvent(m_window,
-                                new QMouseEvent(QEvent::MouseMove, *m_position, *m_position,
-                                                m_window->mapToGlobal(*m_position), Qt::NoButton, Qt::NoButton,
-                                                QGuiApplication::keyboardModifiers()));
+    // Not while the frame is being prepared: delivery may change items.
+    QMetaObject::invokeMethod(this, &PointerRest::tellPosition, Qt::QueuedConnection);
+}
+
+void PointerRest::tellPosition()
+{
+    // Asked again when it is told: the pointer may have left meanwhile, and a
+    // held button belongs to a press under way, which a move without it would end.
+    if (!m_position || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    QMouseEvent move(QEvent::MouseMove, *m_position, *m_position, m_window->mapToGlobal(*m_position), Qt::NoButton,
+                     Qt::NoButton, QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(m_window, &move);
 }

@@ -28,6 +28,7 @@ protected:
 
 private:
     void frameDrawing();
+    void tellPosition();
 
     QQuickWindow *m_window;
     std::chrono::milliseconds m_interval;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -39,6 +40,11 @@ struct RestCase {
     bool drawing; // whether the window keeps drawing frames
     bool toldAgain;
 };
+
+void PrintTo(const RestCase &rest, std::ostream *out)
+{
+    *out << rest.name;
+}
 
 class PointerRestTest : public testing::TestWithParam<RestCase>
 {
