@@ -4,25 +4,6 @@
 
 namespace ItemRow {
 
-ItemRecord record(const Statement &row)
-{
-    return {
-        .id = row.int64(0),
-        .sourceId = row.int64(1),
-        .companyId = row.int64(2),
-        .url = row.text(3),
-        .title = row.text(4),
-        .summary = row.optionalText(5),
-        .publishedAt = row.date(6),
-        .discoveredAt = row.date(7),
-        .clusterKey = row.text(8),
-        .severity = row.text(9),
-        .publisher = row.text(11),
-        .isHidden = row.boolean(12),
-        .isRead = row.boolean(10),
-    };
-}
-
 qint64 companyId(const Statement &row)
 {
     return row.int64(2);
@@ -31,6 +12,25 @@ qint64 companyId(const Statement &row)
 QDateTime publishedAt(const Statement &row)
 {
     return row.date(6);
+}
+
+ItemRecord record(const Statement &row)
+{
+    return {
+        .id = row.int64(0),
+        .sourceId = row.int64(1),
+        .companyId = companyId(row),
+        .url = row.text(3),
+        .title = row.text(4),
+        .summary = row.optionalText(5),
+        .publishedAt = publishedAt(row),
+        .discoveredAt = row.date(7),
+        .clusterKey = row.text(8),
+        .severity = row.text(9),
+        .publisher = row.text(11),
+        .isHidden = row.boolean(12),
+        .isRead = row.boolean(10),
+    };
 }
 
 }
