@@ -218,3 +218,47 @@ TEST(LogoSvg, OnlyBoundedSelfContainedDrawingsAreDrawn)
         EXPECT_EQ(Logos::isDrawableSvg(open + c.body + "</svg>"), c.drawn);
     }
 }
+
+// A logo names nothing outside itself: every way a document can point at a
+// file, a device or an address is refused before Qt's reader sees it, while
+// references to its own parts are drawn.
+TEST(LogoSvg, NothingOutsideTheDocumentIsReached)
+{
+    const QByteArray open = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                            R"(width="64" height="64"><defs><linearGradient id="g"/></defs>)";
+    const QByteArray shape = R"(<rect id="r" width="64" height="64"/>)";
+    const struct {
+        const char *name;
+        QByteArray prolog;
+        QByteArray body;
+        bool drawn;
+    } cases[] = {
+        {"the XML declaration", R"(<?xml version="1.0" encoding="UTF-8"?>)", shape, true},
+        {"a copy, a fill and a style by id", {},
+         shape + R"x(<use href="#r"/><circle r="4" fill="url(#g)" style="stroke: url( '#g' )"/>)x", true},
+        {"a style sheet of its own", {}, R"x(<style>rect { fill: url("#g") }</style>)x" + shape, true},
+        {"a style sheet device", R"(<?xml-stylesheet type="text/css" href="/dev/zero"?>)", shape, false},
+        {"a style sheet file after the declaration",
+         R"(<?xml version="1.0"?><?xml-stylesheet type="text/css" href="style.css"?>)", shape, false},
+        {"any other instruction", "<?render fast?>", shape, false},
+        {"a document type", "<!DOCTYPE svg>", shape, false},
+        {"a copy from another file", {}, shape + R"(<use xlink:href="other.svg#r"/>)", false},
+        {"a copy from an address", {}, shape + R"(<use href="http://127.0.0.1/a.svg#r"/>)", false},
+        {"a gradient from another file", {}, R"(<linearGradient id="h" href="/etc/g.svg#g"/>)" + shape, false},
+        {"a fill from a file", {}, R"x(<rect width="9" height="9" fill="url(/dev/zero#g)"/>)x", false},
+        {"a style attribute by address", {}, R"x(<rect width="9" height="9" style="fill:url('http://127.0.0.1/')"/>)x", false},
+        {"an imported style sheet", {}, R"(<style>@import "/dev/zero";</style>)" + shape, false},
+        {"a style sheet reaching out", {}, "<style>rect { fill: url(file:///dev/zero) }</style>" + shape, false},
+        {"a style sheet split by a reference", {}, "<style>rect { fill: ur&#108;(/dev/zero) }</style>" + shape, false},
+        {"an escaped style sheet", {}, R"(<style>rect { fill: \75rl(/dev/zero) }</style>)" + shape, false},
+        {"a font file", {}, R"(<font-face><font-face-src><font-face-uri href="#f"/></font-face-src></font-face>)", false},
+        {"a script", {}, "<script>alert(1)</script>", false},
+        {"foreign content", {}, R"(<foreignObject width="9" height="9"/>)", false},
+        {"an included file", {}, R"(<xi:include xmlns:xi="http://www.w3.org/2001/XInclude" href="/etc/passwd"/>)", false},
+        {"a link away", {}, R"(<a href="https://example.com/">)" + shape + "</a>", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Logos::isDrawableSvg(c.prolog + open + c.body + "</svg>"), c.drawn);
+    }
+}
