@@ -1,5 +1,6 @@
 #include "Logos.h"
 
+#include "LogoFrames.h"
 #include "LogoSvg.h"
 #include "Store.h"
 #include "StoreLog.h"
@@ -14,6 +15,8 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QtConcurrentRun>
+
+#include <algorithm>
 
 namespace Logos {
 
@@ -51,8 +54,28 @@ bool isUsableSvg(const QByteArray &data)
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr && isDrawableSvg(data);
 }
 
-// The logo in the bytes, at most savedSide on a side, or nothing. The size
-// the bytes declare is judged before anything is decoded.
+// Whether decoding an image of this size costs what an icon may.
+bool isBounded(QSize size, bool decodedWhole)
+{
+    return size.isValid() && size.width() <= largestSide && size.height() <= largestSide
+        && (!decodedWhole || qint64(size.width()) * size.height() <= largestWholeArea);
+}
+
+// The size decoding will make, judged before anything is decoded: the one
+// the bytes declare, but for an icon file, whose directory may say 16 by 16
+// of a PNG frame that is thousands wide, every frame's own.
+std::optional<QSize> sizeToDecode(QImageReader &reader, const QByteArray &data)
+{
+    const QByteArray format = reader.format();
+    if (format != "ico")
+        return reader.size();
+    const std::optional<QList<QSize>> frames = iconFrameSizes(data);
+    if (!frames || !std::ranges::all_of(*frames, [](QSize size) { return isBounded(size, true); }))
+        return std::nullopt;
+    return frames->first(); // the frame Qt reads
+}
+
+// The logo in the bytes, at most savedSide on a side, or nothing.
 std::optional<QImage> decode(const QByteArray &data)
 {
     QBuffer buffer;
@@ -62,11 +85,10 @@ std::optional<QImage> decode(const QByteArray &data)
     const QByteArray format = reader.format();
     if (!acceptedFormats.contains(format) || (format == "svg" && !isUsableSvg(data)))
         return std::nullopt;
-    const QSize declared = reader.size();
-    if (!declared.isValid() || declared.width() < 16 || declared.width() > largestSide
-        || declared.height() > largestSide
-        || (!scaledWhileRead.contains(format) && qint64(declared.width()) * declared.height() > largestWholeArea))
+    const std::optional<QSize> size = sizeToDecode(reader, data);
+    if (!size || size->width() < 16 || !isBounded(*size, !scaledWhileRead.contains(format)))
         return std::nullopt;
+    const QSize declared = *size;
     if (declared.width() > savedSide || declared.height() > savedSide)
         reader.setScaledSize(declared.scaled(savedSide, savedSide, Qt::KeepAspectRatio).expandedTo({1, 1}));
     QImage image = reader.read();

@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QCoroTask>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,30 @@ QByteArray encoded(int width, const char *format, QColor colour = Qt::red, int h
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+struct IconFrame {
+    quint8 declaredWidth;
+    quint8 declaredHeight;
+    QByteArray image;
+};
+
+// An icon file holding the frames, each declared as given.
+QByteArray icon(const QList<IconFrame> &frames, quint32 offsetShift = 0)
+{
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(frames.size());
+    auto offset = quint32(6 + 16 * frames.size()) + offsetShift;
+    for (const IconFrame &frame : frames) {
+        out << frame.declaredWidth << frame.declaredHeight << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(frame.image.size()) << offset;
+        offset += quint32(frame.image.size());
+    }
+    for (const IconFrame &frame : frames)
+        out.writeRawData(frame.image.constData(), int(frame.image.size()));
+    return file;
 }
 
 // Logos of the shared store, opened once per process on a database in a
@@ -125,6 +150,12 @@ TEST_F(LogoFiles, HostileIconsAreRefusedOrScaledDown)
         // Decoded whole before it is scaled, so held to a smaller area.
         {"a WebP of 2000 by 500", encoded(2000, "WEBP", Qt::red, 500), {256, 64}},
         {"a WebP of 2000 by 1200", encoded(2000, "WEBP", Qt::red, 1200), {}},
+        {"an icon of bitmaps", encoded(48, "ICO", Qt::red, 48), {48, 48}},
+        {"an icon of a PNG", icon({{32, 32, encoded(32, "PNG", Qt::red, 32)}}), {32, 32}},
+        {"an icon declaring 16 by 16 of a PNG of 3000 by 1000", icon({{16, 16, encoded(3000, "PNG", Qt::red, 1000)}}), {}},
+        {"an icon whose second frame is a large PNG",
+         icon({{32, 32, encoded(32, "PNG", Qt::red, 32)}, {16, 16, encoded(3000, "PNG", Qt::red, 1000)}}), {}},
+        {"an icon whose frame lies past its end", icon({{32, 32, encoded(32, "PNG", Qt::red, 32)}}, 64), {}},
         {"an SVG with text", svgText, {}},
         {"an SVG drawing a local file", svgImage, {}},
     };
