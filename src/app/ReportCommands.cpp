@@ -68,8 +68,12 @@ void search(const QStringList &arguments)
     if (companies.isEmpty())
         return;
     const std::optional<qint64> companyId = domain.isEmpty() ? std::nullopt : companies.first().id;
-    const QList<ItemRecord> found = orEmpty(
-        [&] { return Store::shared().search(SearchQuery(words.join(u' ')), companyId, searchLimit); });
+    const SearchQuery query(words.join(u' '));
+    if (query.ignoredTerms() > 0)
+        Console::note(QStringLiteral("searched for the first %1 words; %2 more ignored")
+                          .arg(SearchQuery::maxTerms)
+                          .arg(query.ignoredTerms()));
+    const QList<ItemRecord> found = orEmpty([&] { return Store::shared().search(query, companyId, searchLimit); });
 
     // Grouped under their companies as --items groups them, newest first.
     const QDateTime now = QDateTime::currentDateTimeUtc();

@@ -7,29 +7,11 @@ namespace Emphasis {
 
 namespace {
 
-// Where a text's words begin and end, as the index splits them: runs of
-// letters and digits.
-QList<std::pair<qsizetype, qsizetype>> wordSpans(QStringView text)
-{
-    QList<std::pair<qsizetype, qsizetype>> spans;
-    for (qsizetype i = 0; i < text.size();) {
-        if (!text[i].isLetterOrNumber()) {
-            ++i;
-            continue;
-        }
-        const qsizetype start = i;
-        while (i < text.size() && text[i].isLetterOrNumber())
-            ++i;
-        spans.append({start, i});
-    }
-    return spans;
-}
-
 QStringList foldedWords(const QStringList &texts)
 {
     QStringList words;
     for (const QString &text : texts) {
-        for (const auto &[start, end] : wordSpans(text))
+        for (const auto &[start, end] : SearchQuery::wordSpans(text))
             words.append(SearchQuery::folded(QStringView(text).sliced(start, end - start)));
     }
     return words;
@@ -48,7 +30,7 @@ QString emphasised(QStringView headline, const SearchQuery &query)
 
     QString styled;
     qsizetype plainFrom = 0;
-    for (const auto &[start, end] : wordSpans(headline)) {
+    for (const auto &[start, end] : SearchQuery::wordSpans(headline)) {
         const QStringView word = headline.sliced(start, end - start);
         if (!matches(SearchQuery::folded(word)))
             continue;

@@ -16,6 +16,7 @@ void SearchResultListModel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    m_ignoredWords = static_cast<int>(SearchQuery(m_text).ignoredTerms());
     Q_EMIT textChanged();
     refresh();
 }

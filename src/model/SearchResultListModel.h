@@ -20,6 +20,8 @@ class SearchResultListModel : public AppListModel
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    // How many distinct words of the text were left out of the search.
+    Q_PROPERTY(int ignoredWords READ ignoredWords NOTIFY textChanged)
 
 public:
     enum Role {
@@ -37,6 +39,7 @@ public:
 
     [[nodiscard]] QString text() const { return m_text; }
     void setText(const QString &text);
+    [[nodiscard]] int ignoredWords() const { return m_ignoredWords; }
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -58,5 +61,6 @@ private:
     };
 
     QString m_text;
+    int m_ignoredWords = 0;
     QList<Row> m_rows;
 };

@@ -97,6 +97,17 @@ TEST_F(Reports, SearchPrintsMatchingItemsAsItemsDoesUnderTheirCompanies)
                                        QStringList{"--search", "recall", "--company", "nobody.com"}})
         EXPECT_EQ(run(nothing), "") << nothing.join(' ').toStdString();
 
+    // Repeats are dropped; terms beyond the cap are left out and said so
+    // where the report does not see it.
+    QStringList long_{"--search", "recall", "RECALL"};
+    for (int i = 0; i < 40; ++i)
+        long_.append("w" + QString::number(i));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PELMOR_DB", path);
+    const PelmorRun capped = runPelmor(long_, environment);
+    EXPECT_EQ(capped.out, "");
+    EXPECT_EQ(capped.err, "searched for the first 32 words; 9 more ignored\n");
+
     QList<ItemRecord> many;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (int i = 0; i < 250; ++i)

@@ -28,6 +28,7 @@ protected:
         add(acme, "results", "Quarterly results beat estimates", "Recall costs weighed on the margin.", 3);
         add(acme, "near", "NEAR(term) and \"quotes\" in a headline", "Operators -like * these- are text.", 2);
         add(other, "other-recall", "Other Corp issues voluntary recall", "Brake pads again.", 1);
+        add(other, "astral", "Other lists 𠀀 and 𐌰𐌱 marks", std::nullopt, 6);
     }
 
     // An item published `hoursAgo` hours before the store's now.
@@ -99,9 +100,45 @@ TEST_F(StoreSearch, QueriesMatchWordsByPrefixWithoutCaseOrAccents)
         {"", {}},
         {"   ", {}},
         {"^acme", {"cafe", "recall"}},
+        {"𐌰𐌱", {"astral"}},                                   // letters beyond the basic plane
+        {"𠀀 other", {"astral"}},
     };
     for (const auto &query : cases)
         EXPECT_EQ(found(QString::fromUtf8(query.typed)), query.expected) << query.typed;
+    // Controls only separate words: FTS5 would end a string at the NUL.
+    EXPECT_EQ(found(u"brake" + QChar(0) + u"\"voluntary" + QChar(0x9b) + u"recall"), QStringList{"other-recall"});
+}
+
+// What is typed reaches the index as at most maxTerms distinct terms,
+// repeats dropped and controls gone, so a pasted text costs what a short
+// query does.
+TEST(SearchQueryTerms, RepeatsAreDroppedAndTermsCapped)
+{
+    QString many;
+    for (int i = 0; i < 40; ++i)
+        many += u" w" + QString::number(i);
+    const struct {
+        const char *name;
+        QString typed;
+        QStringList words;
+        QStringList phrases;
+        qsizetype ignored;
+    } cases[] = {
+        {"a word a thousand times", QStringLiteral("ka ").repeated(1000), {"ka"}, {}, 0},
+        {"repeats by case and accent", "Café cafe CAFÉ \"a b\" \"A  B\"", {"Café"}, {"a b"}, 0},
+        {"more terms than kept", many, many.split(u' ', Qt::SkipEmptyParts).first(SearchQuery::maxTerms), {}, 8},
+        {"a phrase counts as a term", "\"x y\"" + many, many.split(u' ', Qt::SkipEmptyParts).first(31), {"x y"}, 9},
+        {"controls separate words", u"re" + QChar(0) + u"call\u0085line\nbreak", {"re", "call", "line", "break"}, {}, 0},
+        {"a phrase with a control", u"\"brake" + QChar(7) + u"pads\"", {}, {"brake pads"}, 0},
+        {"only controls", QString(QChar(0x9b)) + QChar(0), {}, {}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SearchQuery query(c.typed);
+        EXPECT_EQ(query.words(), c.words);
+        EXPECT_EQ(query.phrases(), c.phrases);
+        EXPECT_EQ(query.ignoredTerms(), c.ignored);
+    }
 }
 
 TEST_F(StoreSearch, OneCompanyAndALimit)

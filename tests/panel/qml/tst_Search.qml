@@ -103,5 +103,31 @@ Item {
             tryVerify(() => nothing.visible)
             compare(findChild(panel, "searchResults").count, 0)
         }
+    
+        // A pasted text is searched for its first distinct words, and the
+        // panel says how many more it left out, above what was found.
+        function test_aLongTextIsSearchedForItsFirstWords() {
+            const acme = PanelFixture.addCompany("Acme")
+            PanelFixture.addItem(acme, "Acme opens a plant", "reuters.com", 5)
+            PanelFixture.reload()
+            const panel = createTemporaryObject(panelComponent, root)
+            panel.openSearch()
+            const field = findChild(panel, "searchField")
+            const note = findChild(panel, "ignoredWords")
+            const words = ["plant", "PLANT", "acme"]
+            for (let i = 0; i < 40; ++i)
+                words.push("w" + i)
+            field.text = words.join(" ")
+            const nothing = findChild(panel, "nothingMatches")
+            tryVerify(() => nothing.visible)
+            verify(note.visible)
+            compare(note.text, "Searched for the first words only; 10 more ignored")
+            compare(note.Accessible.name, note.text)
+            verify(nothing.y >= note.y + note.height)
+
+            field.text = "plant plant"
+            tryVerify(() => findChild(panel, "searchResults").count === 1)
+            verify(!note.visible)
+        }
     }
 }

@@ -18,11 +18,27 @@ Rectangle {
         onWheel: wheel => wheel.accepted = true
     }
 
+    // A pasted text is searched for its first words only, and says so.
+    Text {
+        id: ignoredNote
+
+        objectName: "ignoredWords"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: PanelUnits.inset }
+        visible: searchModel.ignoredWords > 0
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: qsTr("Searched for the first words only; %n more ignored", "", searchModel.ignoredWords)
+        font: PanelFonts.panelNote
+        color: PanelPalette.ink2
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     ListView {
         id: list
 
         objectName: "searchResults"
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: ignoredNote.visible ? ignoredNote.bottom : parent.top; bottom: parent.bottom }
         visible: count > 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -33,6 +49,8 @@ Rectangle {
         Accessible.name: "Stories matching " + results.text
 
         model: SearchResultListModel {
+            id: searchModel
+
             appModel: AppModel
             text: results.text
         }
@@ -52,7 +70,7 @@ Rectangle {
 
     Text {
         objectName: "nothingMatches"
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12; topMargin: 24 }
+        anchors { left: parent.left; right: parent.right; top: ignoredNote.visible ? ignoredNote.bottom : parent.top; margins: 12; topMargin: 24 }
         visible: list.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
