@@ -157,7 +157,11 @@ std::optional<CompanyRecord> AppModel::record(qint64 companyId)
 
 void AppModel::addFeed(qint64 companyId, SourceKind kind, const QString &url, const QString &title)
 {
-    ignoringErrors([&] { m_store.addSource(companyId, kind, url, title); });
+    ignoringErrors([&] {
+        if (!m_store.addSource(companyId, kind, url, title))
+            qCWarning(lcStore).noquote() << "feed" << url << "not stored: its company keeps at most"
+                                         << Store::maxFeedsPerCompany << "feeds";
+    });
     requestReload();
     rescan(companyId);
 }

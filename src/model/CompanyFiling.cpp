@@ -16,8 +16,12 @@ CompanyRecord add(Store &store, const QString &name, const QString &domain, cons
 
 void storeFound(Store &store, qint64 companyId, const Discovery::DiscoveryResult &found)
 {
+    qsizetype leftOut = 0;
     for (const Discovery::FoundFeed &feed : found.feeds)
-        ignoringErrors([&] { store.addSource(companyId, feed.kind, feed.url, feed.title); });
+        ignoringErrors([&] { leftOut += store.addSource(companyId, feed.kind, feed.url, feed.title) ? 0 : 1; });
+    if (leftOut > 0)
+        qCWarning(lcStore).noquote() << leftOut << "feeds found for company" << companyId
+                                     << "not stored: a company keeps at most" << Store::maxFeedsPerCompany;
     for (const Discovery::FoundLink &link : found.links)
         ignoringErrors([&] { store.setLink(companyId, link.kind, {}, link.url.trimmed()); });
 }

@@ -24,4 +24,6 @@ struct ImportedCompany {
 struct ImportCounts {
     int companies = 0;
     int feeds = 0;
+    // Feeds beyond what their company may keep (Store::maxFeedsPerCompany).
+    int feedsLeftOut = 0;
 };

@@ -199,15 +199,32 @@ QList<SourceRecord> Store::sources(std::optional<qint64> companyId)
     });
 }
 
-void Store::addSource(qint64 companyId, SourceKind kind, const QString &url, const QString &title)
+int Store::feedCount(Database &database, qint64 companyId)
 {
-    write([&](Database &database) {
+    Statement count = database.prepare("SELECT count(*) FROM source WHERE companyId = ?");
+    count.with(companyId);
+    return count.step() ? count.integer(0) : 0;
+}
+
+bool Store::hasFeed(Database &database, qint64 companyId, const QString &url)
+{
+    Statement known = database.prepare("SELECT 1 FROM source WHERE companyId = ? AND url = ?");
+    known.with(companyId, url);
+    return known.step();
+}
+
+bool Store::addSource(qint64 companyId, SourceKind kind, const QString &url, const QString &title)
+{
+    return write([&](Database &database) {
+        if (feedCount(database, companyId) >= maxFeedsPerCompany)
+            return hasFeed(database, companyId, url);
         database
             .prepare("INSERT OR IGNORE INTO source "
                      "(companyId, kind, url, title, enabled, etag, lastModified, lastFetchAt, lastError, failureCount) "
                      "VALUES (?, ?, ?, ?, 1, NULL, NULL, NULL, NULL, 0)")
             .with(companyId, toText(kind), url, title)
             .run();
+        return true;
     });
 }
 

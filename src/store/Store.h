@@ -69,10 +69,16 @@ public:
     void removeCompany(qint64 id, const QString &domain);
 
     // Feeds
+    // However they arrive (discovery, a feed list, the form), a company
+    // keeps at most this many: a site or a file naming thousands would
+    // otherwise have each of them fetched on every scan.
+    static constexpr int maxFeedsPerCompany = 200;
     // One company's feeds, or every feed; in no particular order.
     QList<SourceRecord> sources(std::optional<qint64> companyId = std::nullopt);
-    // Adds an enabled feed; an address the company already has is left alone.
-    void addSource(qint64 companyId, SourceKind kind, const QString &url, const QString &title);
+    // Adds an enabled feed; an address the company already has is left
+    // alone. False when the company already has its most feeds and not this
+    // one, and nothing was stored.
+    bool addSource(qint64 companyId, SourceKind kind, const QString &url, const QString &title);
     void updateFeed(qint64 id, SourceKind kind, const QString &url, const QString &title);
     void setSourceEnabled(bool enabled, qint64 id);
     void retry(qint64 sourceId);
@@ -151,6 +157,9 @@ public:
     void setLink(qint64 companyId, LinkKind kind, const QString &label, const QString &url);
 
 private:
+    static int feedCount(Database &database, qint64 companyId);
+    static bool hasFeed(Database &database, qint64 companyId, const QString &url);
+
     template<typename Body>
     auto read(Body &&body)
     {

@@ -118,3 +118,32 @@ TEST_F(StoreFeeds, EditingResetsHealthButNotTheSwitch)
     EXPECT_EQ(after.kind, QStringLiteral("blog"));
     EXPECT_EQ(after.url, QStringLiteral("https://acme.com/blog.xml"));
 }
+
+// A company keeps at most maxFeedsPerCompany feeds, whichever way they
+// come: one by one, or many at once from a feed list, where what is already
+// stored counts and is never reported as left out.
+TEST_F(StoreFeeds, ACompanyKeepsAtMostItsMostFeeds)
+{
+    const auto address = [](int i) -> QString { return QStringLiteral("https://acme.com/feed/") + QString::number(i); };
+    for (int i = 1; i < Store::maxFeedsPerCompany; ++i)
+        EXPECT_TRUE(t.store->addSource(companyId, SourceKind::press, address(i), QString()));
+    EXPECT_FALSE(t.store->addSource(companyId, SourceKind::press, address(1000), QString()));
+    EXPECT_TRUE(t.store->addSource(companyId, SourceKind::press, address(1), QString())) << "already there";
+    EXPECT_EQ(t.store->sources(companyId).size(), Store::maxFeedsPerCompany);
+
+    ImportedCompany listed;
+    listed.name = listed.domain = QStringLiteral("acme.com");
+    for (int i = 1; i <= 250; ++i) {
+        ImportedFeed feed;
+        feed.url = address(i);
+        listed.feeds.append(feed);
+    }
+    ImportedCompany other = listed;
+    other.name = other.domain = QStringLiteral("other.com");
+    const ImportCounts counts = t.store->importCompanies({listed, other});
+    EXPECT_EQ(counts.companies, 1);
+    EXPECT_EQ(counts.feeds, Store::maxFeedsPerCompany);
+    EXPECT_EQ(counts.feedsLeftOut, 51 + 50) << "the 199 of Acme's already stored are not left out";
+    EXPECT_EQ(t.store->sources(companyId).size(), Store::maxFeedsPerCompany);
+    EXPECT_EQ(t.store->sources().size(), 2 * Store::maxFeedsPerCompany);
+}
