@@ -20,13 +20,15 @@ QCoro::Task<QHostInfo> lookUpHost(QString name, QDeadlineTimer deadline)
     // Gone before the promise, so that neither callback outlives it.
     const auto context = std::make_unique<QObject>();
     const int lookup = QHostInfo::lookupHost(name, context.get(), settle);
-    QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()),
-                       context.get(), [&, lookup] {
-                           QHostInfo::abortHostLookup(lookup);
-                           QHostInfo failed(lookup);
-                           failed.setError(QHostInfo::UnknownError);
-                           failed.setErrorString(QStringLiteral("The request timed out."));
-                           settle(failed);
-                       });
+    if (!deadline.isForever()) {
+        QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()),
+                           context.get(), [&, lookup] {
+                               QHostInfo::abortHostLookup(lookup);
+                               QHostInfo failed(lookup);
+                               failed.setError(QHostInfo::UnknownError);
+                               failed.setErrorString(QStringLiteral("The request timed out."));
+                               settle(failed);
+                           });
+    }
     co_return co_await answer;
 }
