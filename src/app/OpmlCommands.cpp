@@ -5,6 +5,7 @@
 
 #include "Console.h"
 #include "DatabaseError.h"
+#include "Destination.h"
 #include "DomainName.h"
 #include "NewsSearch.h"
 #include "OpmlReader.h"
@@ -15,8 +16,11 @@
 #include "WebAddress.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QUrl>
+
+#include <vector>
 
 namespace CommandLineTools {
 
@@ -28,6 +32,8 @@ constexpr qint64 maxListSize = 16 * 1024 * 1024;
 constexpr qsizetype maxCompanies = 1000;
 constexpr qsizetype maxFeedsPerCompany = 200;
 constexpr qsizetype maxFieldLength = 2048;
+// How long the names of a list's feeds may take to resolve, all together.
+constexpr std::chrono::seconds lookupTime{10};
 
 struct ListContents {
     QList<ImportedCompany> companies;
@@ -74,10 +80,41 @@ QString counted(qsizetype count, const QString &one, const QString &many)
     return QString::number(count) + u' ' + (count == 1 ? one : many);
 }
 
+// The hosts of a list's feeds whose names resolve to an address of the
+// user's own machine or network. All are looked up at once; a name that does
+// not resolve in time leads nowhere yet and is kept, as the scan judges it
+// again on each redirect.
+QSet<QString> inwardHosts(const QList<OpmlGroup> &groups)
+{
+    QHash<QString, QUrl> named;
+    for (const OpmlGroup &group : groups) {
+        for (const OpmlFeed &feed : group.feeds) {
+            const QUrl url(feed.url, QUrl::StrictMode);
+            if (isPublicAddress(url))
+                named.insert(url.host(), url);
+        }
+    }
+    QSet<QString> inward;
+    wait([&]() -> QCoro::Task<> {
+        const QDeadlineTimer deadline(lookupTime);
+        std::vector<std::pair<QString, QCoro::Task<std::variant<Destination, HttpError>>>> pending;
+        pending.reserve(static_cast<std::size_t>(named.size()));
+        for (auto each = named.cbegin(); each != named.cend(); ++each)
+            pending.emplace_back(each.key(), findDestination(each.value(), deadline));
+        for (auto &[host, lookup] : pending) {
+            const auto found = co_await lookup;
+            if (const auto *destination = std::get_if<Destination>(&found); destination && !destination->isPublic)
+                inward.insert(host);
+        }
+    });
+    return inward;
+}
+
 // The companies a feed list names, keyed by the domain of their site. A
 // list comes from elsewhere: feeds it places on the user's own machine or
-// network are left out.
-ListContents companiesOf(const QList<OpmlGroup> &groups, Store &store)
+// network are left out, by their address or, for the hosts in inward, by
+// where their names resolve.
+ListContents companiesOf(const QList<OpmlGroup> &groups, Store &store, const QSet<QString> &inward)
 {
     QSet<QString> tracked;
     for (const CompanyRecord &company : store.companies())
@@ -91,7 +128,7 @@ ListContents companiesOf(const QList<OpmlGroup> &groups, Store &store)
             const QUrl url(feed.url, QUrl::StrictMode);
             if (!isWebAddress(url))
                 continue;
-            if (!isPublicAddress(url)) {
+            if (!isPublicAddress(url) || inward.contains(url.host())) {
                 ++contents.leftOut;
                 continue;
             }
@@ -183,7 +220,12 @@ void importOpml(const QStringList &arguments)
         Console::fail(QStringLiteral("could not import: ") + reading.error);
     try {
         Store &store = Store::shared();
-        const ListContents contents = companiesOf(reading.groups, store);
+        ListContents contents = companiesOf(reading.groups, store, {});
+        // Names are looked up only for a list that one import may add.
+        if (!contents.companies.isEmpty() && !overLimits(contents.companies)) {
+            if (const QSet<QString> inward = inwardHosts(reading.groups); !inward.isEmpty())
+                contents = companiesOf(reading.groups, store, inward);
+        }
         const QString leftOut = counted(contents.leftOut, QStringLiteral("feed"), QStringLiteral("feeds"))
                               + QStringLiteral(" at local or private addresses left out");
         if (contents.companies.isEmpty())

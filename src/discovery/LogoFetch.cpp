@@ -1,7 +1,6 @@
 #include "LogoFetch.h"
 
 #include "HttpClient.h"
-#include "PublicAddress.h"
 #include "UserAgent.h"
 #include "WebAddress.h"
 
@@ -21,7 +20,7 @@ HttpClient &logoClient()
     static HttpClient *const client = new HttpClient(HttpClientSettings{
         .headers = {{"User-Agent", UserAgent::product}},
         .requestTimeout = std::chrono::seconds(10),
-        .acceptsAddress = isPublicAddress,
+        .reach = HttpClientSettings::Reach::web,
     });
     return *client;
 }

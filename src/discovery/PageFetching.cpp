@@ -3,7 +3,6 @@
 #include "Addresses.h"
 #include "DiscoveryLog.h"
 #include "HttpClient.h"
-#include "PublicAddress.h"
 #include "UserAgent.h"
 
 #include <QStringDecoder>
@@ -57,7 +56,7 @@ HttpClient &session()
     static HttpClient *const client = new HttpClient(HttpClientSettings{
         .headers = {{"User-Agent", UserAgent::full}},
         .requestTimeout = requestTimeout,
-        .acceptsAddress = isPublicAddress,
+        .reach = HttpClientSettings::Reach::web,
     });
     return *client;
 }

@@ -17,7 +17,8 @@ class HttpClient;
 
 // Reading a company's site. Every request goes through one session, is
 // bounded by its 12-second time-out and by the caller's deadline, and is
-// sent only to public addresses (isPublicAddress), redirects included.
+// sent only where its name resolves to public addresses alone, redirects
+// included (HttpClientSettings::Reach::web).
 // Failures are absences.
 namespace Discovery {
 

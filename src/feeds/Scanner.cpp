@@ -28,7 +28,7 @@ HttpClientSettings sessionSettings()
         .idleTimeout = 20s,
         // A feed's address may be the user's own server; one on the web may
         // not send the scanner there.
-        .refusesInwardRedirects = true,
+        .reach = HttpClientSettings::Reach::noInwardRedirects,
     };
 }
 

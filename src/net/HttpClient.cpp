@@ -1,6 +1,7 @@
 #include "HttpClient.h"
 
 #include "ConnectTo.h"
+#include "Destination.h"
 #include "PublicAddress.h"
 #include "WebAddress.h"
 
@@ -50,6 +51,23 @@ bool isStatusError(QNetworkReply::NetworkError error)
     case QNetworkReply::OperationNotImplementedError:
     case QNetworkReply::ServiceUnavailableError:
     case QNetworkReply::UnknownServerError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// No connection to the address was made, so another of its name's may do.
+bool isUnreachable(const QNetworkReply &reply)
+{
+    if (reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    switch (reply.error()) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::UnknownNetworkError: // such as an unreachable network
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
         return true;
     default:
         return false;
@@ -106,32 +124,75 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
     const QDeadlineTimer deadline(request.timeout.value_or(m_settings.requestTimeout));
     QUrl url = request.url;
     QByteArray method = request.method;
+    bool fromWeb = false;
     for (int redirects = 0;; ++redirects) {
         if (!isWebAddress(url))
             co_return transportFailure(QStringLiteral("not an http or https address"));
-        if (m_settings.acceptsAddress && !m_settings.acceptsAddress(url))
-            co_return transportFailure(QStringLiteral("address refused"));
-        HttpResult result = co_await exchange(url, method, request.headers, deadline);
+        const bool redirectedFromWeb = redirects > 0 && fromWeb;
+        // The spelling alone may refuse, before anything is resolved.
+        if (auto refused = refusal(isPublicAddress(url), redirectedFromWeb))
+            co_return *refused;
+        Destination destination{.isPublic = isPublicAddress(url)};
+        if (m_settings.reach != HttpClientSettings::Reach::anywhere) {
+            auto found = co_await findDestination(url, deadline, m_settings.lookUpHost);
+            if (const auto *error = std::get_if<HttpError>(&found))
+                co_return *error;
+            destination = std::get<Destination>(std::move(found));
+            if (auto refused = refusal(destination.isPublic, redirectedFromWeb))
+                co_return *refused;
+        }
+        Answer answer = co_await exchangeAny(url, destination, method, request.headers, deadline);
+        HttpResult &result = answer.result;
         if (!result || !isRedirect(result->status))
-            co_return result;
+            co_return std::move(result);
         const auto location = result->header("Location");
         if (!location)
-            co_return result;
+            co_return std::move(result);
         if (redirects == maxRedirects)
             co_return transportFailure(QStringLiteral("too many redirects"));
         const QUrl next = url.resolved(QUrl(QString::fromUtf8(*location)));
         if (url.scheme() == u"https" && next.scheme() == u"http")
             co_return transportFailure(QStringLiteral("redirect from https to http refused"));
-        if (m_settings.refusesInwardRedirects && isPublicAddress(url) && !isPublicAddress(next))
-            co_return transportFailure(QStringLiteral("redirect from a public to a private address refused"));
         method = redirectedMethod(result->status, method);
+        fromWeb = answer.fromWeb;
         url = next;
     }
 }
 
-QCoro::Task<HttpResult> HttpClient::exchange(QUrl url, QByteArray method, HttpHeaders headers, QDeadlineTimer deadline)
+std::optional<HttpError> HttpClient::refusal(bool toWeb, bool redirectedFromWeb) const
 {
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(start(networkRequest(url, headers), method));
+    if (toWeb)
+        return std::nullopt;
+    if (m_settings.reach == HttpClientSettings::Reach::web)
+        return transportFailure(QStringLiteral("address refused"));
+    if (m_settings.reach == HttpClientSettings::Reach::noInwardRedirects && redirectedFromWeb)
+        return transportFailure(QStringLiteral("redirect from a public to a private address refused"));
+    return std::nullopt;
+}
+
+// The name's addresses are tried in turn while none can be connected to.
+QCoro::Task<HttpClient::Answer> HttpClient::exchangeAny(QUrl url, Destination destination, QByteArray method,
+                                                        HttpHeaders headers, QDeadlineTimer deadline)
+{
+    if (destination.addresses.isEmpty()) {
+        Exchange exchanged = co_await exchange(url, std::nullopt, method, headers, deadline);
+        co_return Answer{std::move(exchanged.result), destination.isPublic};
+    }
+    Answer answer;
+    for (const QHostAddress &address : std::as_const(destination.addresses)) {
+        Exchange exchanged = co_await exchange(url, address, method, headers, deadline);
+        answer = {std::move(exchanged.result), isPublicAddress(url) && isPublicHost(address)};
+        if (exchanged.reached || deadline.hasExpired())
+            break;
+    }
+    co_return answer;
+}
+
+QCoro::Task<HttpClient::Exchange> HttpClient::exchange(QUrl url, std::optional<QHostAddress> address,
+                                                       QByteArray method, HttpHeaders headers,
+                                                       QDeadlineTimer deadline)
+{
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(start(networkRequest(url, address, headers), method));
     QByteArray body;
     std::optional<HttpError> stopped;
     // The request time-out, and the context of every connection below, so
@@ -176,17 +237,30 @@ QCoro::Task<HttpResult> HttpClient::exchange(QUrl url, QByteArray method, HttpHe
     co_await reply.get();
     take();
     if (stopped)
-        co_return *stopped;
+        co_return Exchange{*stopped};
     HttpResult result = outcome(*reply, url, std::move(body));
     if (result)
         m_cookies.setCookiesFromUrl(reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>(), url);
-    co_return result;
+    co_return Exchange{std::move(result), !isUnreachable(*reply)};
 }
 
-QNetworkRequest HttpClient::networkRequest(const QUrl &url, const HttpHeaders &headers)
+QNetworkRequest HttpClient::networkRequest(const QUrl &url, const std::optional<QHostAddress> &address,
+                                           const HttpHeaders &headers)
 {
-    const QUrl routed = ConnectTo::current().route(url);
+    QUrl routed = ConnectTo::current().route(url);
+    if (address) {
+        routed = url;
+        routed.setHost(address->toString());
+    }
     QNetworkRequest request(routed);
+    if (address) {
+        // Certificates are verified for the name and SNI sends it. Qt keys
+        // its pooled connections by this name as well, so that a connection
+        // verified for one name never carries another's requests.
+        request.setPeerVerifyName(url.host());
+        // HTTP/2 would send the address as :authority and drop the Host field.
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    }
     // Cookies are handled here, by the caller's addresses; credentials never.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostLookup.h"
 #include "HttpHeaders.h"
 #include "HttpRequest.h"
 #include "HttpResult.h"
@@ -10,31 +11,43 @@
 #include <QNetworkCookieJar>
 
 #include <chrono>
-#include <functional>
+#include <optional>
 
+class QHostAddress;
 class QNetworkReply;
 class QNetworkRequest;
+struct Destination;
 
 struct HttpClientSettings {
+    // Where requests may lead, judged on every hop by the addresses connected
+    // to: names are resolved here and the request sent to an address judged.
+    // Names ConnectTo routes or a proxy resolves are judged by their spelling
+    // (isPublicAddress) alone.
+    enum class Reach {
+        anywhere,
+        // Never the user's own machine or network (see isPublicHost).
+        web,
+        // A request may start there, but no redirect leads there from the web.
+        noInwardRedirects,
+    };
+
     // Sent with every request.
     HttpHeaders headers;
     // The longest silence within one transfer; none when zero.
     std::chrono::milliseconds idleTimeout{0};
     // For a whole request with its redirects, unless the request sets its own.
     std::chrono::milliseconds requestTimeout{std::chrono::seconds(60)};
-    // The addresses this client may send to, checked on every hop so that a
-    // redirect cannot lead it elsewhere; any address when empty.
-    std::function<bool(const QUrl &)> acceptsAddress;
-    // Refuses a redirect from a public address to one of the user's own
-    // machine or network (see isPublicAddress), while a request may still
-    // start at such an address.
-    bool refusesInwardRedirects = false;
+    Reach reach = Reach::anywhere;
+    // How names are resolved where they are judged; tests replace it.
+    HostLookup lookUpHost = ::lookUpHost;
 };
 
 // An HTTP session: default headers and time-outs shared by its requests, and
 // cookies kept in memory for its lifetime. Nothing is cached or stored on
 // disk, no credentials are ever supplied and TLS certificates are always
 // verified. Requests go through the process-wide ConnectTo mapping.
+// A request sent to an address it resolved itself goes over HTTP/1.1: HTTP/2
+// would name the address, not the host, in its :authority.
 //
 // Lives on one thread and must outlive the requests it sends.
 class HttpClient
@@ -56,8 +69,24 @@ public:
     QCoro::Task<HttpResult> send(HttpRequest request);
 
 private:
-    QCoro::Task<HttpResult> exchange(QUrl url, QByteArray method, HttpHeaders headers, QDeadlineTimer deadline);
-    QNetworkRequest networkRequest(const QUrl &url, const HttpHeaders &headers);
+    struct Answer {
+        HttpResult result;
+        // Whether it came from the web, as far as this client judges.
+        bool fromWeb = false;
+    };
+    struct Exchange {
+        HttpResult result;
+        // False when the address could not be connected to at all.
+        bool reached = true;
+    };
+
+    std::optional<HttpError> refusal(bool toWeb, bool redirectedFromWeb) const;
+    QCoro::Task<Answer> exchangeAny(QUrl url, Destination destination, QByteArray method, HttpHeaders headers,
+                                    QDeadlineTimer deadline);
+    QCoro::Task<Exchange> exchange(QUrl url, std::optional<QHostAddress> address, QByteArray method,
+                                   HttpHeaders headers, QDeadlineTimer deadline);
+    QNetworkRequest networkRequest(const QUrl &url, const std::optional<QHostAddress> &address,
+                                   const HttpHeaders &headers);
     QNetworkReply *start(const QNetworkRequest &request, const QByteArray &method);
 
     HttpClientSettings m_settings;

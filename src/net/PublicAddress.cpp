@@ -8,8 +8,9 @@
 
 namespace {
 
-// Addresses that reach the user's own machine or network. Qt counts private
-// ranges as global, so they are named here.
+// Addresses that reach the user's own machine or network, or a network
+// between it and the web. Qt counts these ranges as global, so they are named
+// here.
 bool isOwnNetwork(QHostAddress address)
 {
     bool mapped = false;
@@ -18,15 +19,27 @@ bool isOwnNetwork(QHostAddress address)
     static const QList<std::pair<QHostAddress, int>> privateRanges{
         QHostAddress::parseSubnet(QStringLiteral("0.0.0.0/8")),
         QHostAddress::parseSubnet(QStringLiteral("10.0.0.0/8")),
+        // Carrier-grade NAT, also where mesh VPNs place their machines.
+        QHostAddress::parseSubnet(QStringLiteral("100.64.0.0/10")),
         QHostAddress::parseSubnet(QStringLiteral("172.16.0.0/12")),
+        QHostAddress::parseSubnet(QStringLiteral("192.0.0.0/24")),
         QHostAddress::parseSubnet(QStringLiteral("192.168.0.0/16")),
+        // Benchmarking networks, used inside data centres.
+        QHostAddress::parseSubnet(QStringLiteral("198.18.0.0/15")),
         QHostAddress::parseSubnet(QStringLiteral("fc00::/7")),
+        // Site-local, deprecated but still routed inside some networks.
+        QHostAddress::parseSubnet(QStringLiteral("fec0::/10")),
     };
     return !address.isGlobal() || std::ranges::any_of(privateRanges, [&](const auto &range) {
         return address.isInSubnet(range);
     });
 }
 
+}
+
+bool isPublicHost(const QHostAddress &address)
+{
+    return !address.isNull() && !isOwnNetwork(address);
 }
 
 bool isPublicAddress(const QUrl &url)
@@ -43,8 +56,7 @@ bool isPublicAddress(const QUrl &url)
     // ("127.1", "2130706433"), public only when it reads as a global one.
     const QString lastLabel = host.section(u'.', -1);
     if (url.host().contains(u':') || (!lastLabel.isEmpty() && lastLabel.front().isDigit())) {
-        const QHostAddress address(host);
-        return !address.isNull() && !isOwnNetwork(address);
+        return isPublicHost(QHostAddress(host));
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "OpmlReader.h"
+#include "OwnName.h"
 #include "PelmorProcess.h"
 #include "ScopedEnvironment.h"
 #include "Store.h"
@@ -13,10 +14,12 @@ namespace {
 class OpmlCommands : public testing::Test
 {
 protected:
-    PelmorRun run(const QStringList &arguments, const QString &database)
+    // Names are looked up only where connectTo leaves them: by default none is.
+    PelmorRun run(const QStringList &arguments, const QString &database, const QString &connectTo = "*=127.0.0.1:9")
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("PELMOR_DB", database);
+        environment.insert("PELMOR_DEBUG_CONNECT_TO", connectTo);
         return runPelmor(arguments, environment);
     }
 
@@ -216,4 +219,22 @@ TEST_F(OpmlCommands, ListsFromElsewhereAreTrimmedToPublicFeeds)
                   "host.example [host.example] press http://alice:s3cret@host.example:8080/feed \"Secret\" on",
                   "host.example [host.example] press https://host.example/nested \"Nested\" on",
               }));
+}
+
+// A name is judged by where it resolves, as the scan will connect to it.
+TEST_F(OpmlCommands, FeedsWhoseNamesResolveInwardAreLeftOut)
+{
+    const std::optional<QString> own = ownName();
+    if (!own)
+        GTEST_SKIP() << "this machine's name does not resolve to its own addresses";
+    const QString list = write("inward.opml", R"(<opml version="2.0"><body><outline text="Acme">
+  <outline type="rss" text="Press" xmlUrl="https://acme.example/press"/>
+  <outline type="rss" text="Inside" xmlUrl="http://)" + own->toUtf8() + R"(/feed"/>
+</outline></body></opml>)");
+
+    const PelmorRun imported = run({"--import-opml", list}, first, "acme.example=127.0.0.1:9");
+
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, "added 1 company and 2 feeds\n"
+                            "1 feed at local or private addresses left out\n");
 }

@@ -24,13 +24,13 @@ TEST_F(HttpRedirectTest, FollowsRelativeAndAbsoluteRedirectsAcrossHosts)
     EXPECT_EQ(visited, (QList<QByteArray>{"a.example/old", "a.example/middle?x=1", "b.example/new"}));
 }
 
-TEST_F(HttpRedirectTest, EveryHopMustBeAnAcceptedAddress)
+TEST_F(HttpRedirectTest, EveryHopMustBeOnTheWeb)
 {
-    server.route("a.example", "/out", TestHttpReply::redirect(302, "https://inside.example/secret"));
-    server.route("inside.example", "/secret", TestHttpReply::text("secret"));
-    HttpClient guarded({.acceptsAddress = [](const QUrl &url) { return url.host() != u"inside.example"; }});
+    server.route("a.example", "/out", TestHttpReply::redirect(302, "http://10.0.0.1/secret"));
+    server.setFallback([](const TestHttpRequest &) { return TestHttpReply::text("secret"); });
+    HttpClient guarded({.reach = HttpClientSettings::Reach::web});
 
-    const HttpResult refused = send(guarded, {.url = QUrl("https://inside.example/secret")});
+    const HttpResult refused = send(guarded, {.url = QUrl("http://10.0.0.1/secret")});
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().description, "address refused");
     EXPECT_FALSE(send(guarded, {.url = QUrl("https://a.example/out")}));
@@ -54,7 +54,7 @@ TEST_F(HttpRedirectTest, InwardRedirectsAreRefusedWhenAsked)
         {"http://192.168.1.20/feed", {"http://192.168.1.21/feed"}, true},
         {"http://192.168.1.20/feed", {"http://news.example/feed", "http://127.0.0.1/feed"}, false},
     };
-    HttpClient guarded({.refusesInwardRedirects = true});
+    HttpClient guarded({.reach = HttpClientSettings::Reach::noInwardRedirects});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.start.toStdString());
         QUrl from(c.start);
