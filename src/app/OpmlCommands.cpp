@@ -30,7 +30,6 @@ namespace {
 constexpr qint64 maxListSize = 16 * 1024 * 1024;
 // What one import may add: a list beyond these is refused whole.
 constexpr qsizetype maxCompanies = 1000;
-constexpr qsizetype maxFeedsPerCompany = 200;
 constexpr qsizetype maxFieldLength = 2048;
 // How long the names of a list's feeds may take to resolve, all together.
 constexpr std::chrono::seconds lookupTime{10};
@@ -62,8 +61,8 @@ std::optional<QString> overLimits(const QList<ImportedCompany> &companies)
     if (companies.size() > maxCompanies)
         return QStringLiteral("the file names more than %1 companies").arg(maxCompanies);
     for (const ImportedCompany &company : companies) {
-        if (company.feeds.size() > maxFeedsPerCompany)
-            return QStringLiteral("%1 has more than %2 feeds").arg(company.domain).arg(maxFeedsPerCompany);
+        if (company.feeds.size() > Store::maxFeedsPerCompany)
+            return QStringLiteral("%1 has more than %2 feeds").arg(company.domain).arg(Store::maxFeedsPerCompany);
         bool tooLong = company.name.size() > maxFieldLength;
         for (const ImportedFeed &feed : company.feeds)
             tooLong = tooLong || feed.url.size() > maxFieldLength || feed.title.size() > maxFieldLength;
@@ -110,8 +109,9 @@ QSet<QString> inwardHosts(const QList<OpmlGroup> &groups)
     return inward;
 }
 
-// The companies a feed list names, keyed by the domain of their site. A
-// list comes from elsewhere: feeds it places on the user's own machine or
+// The companies a feed list names, keyed by the domain of their site: the
+// outlines of one domain make one company, whose feeds are counted together.
+// A list comes from elsewhere: feeds it places on the user's own machine or
 // network are left out, by their address or, for the hosts in inward, by
 // where their names resolve.
 ListContents companiesOf(const QList<OpmlGroup> &groups, Store &store, const QSet<QString> &inward)
@@ -121,6 +121,15 @@ ListContents companiesOf(const QList<OpmlGroup> &groups, Store &store, const QSe
         tracked.insert(company.domain);
     qsizetype companyCount = tracked.size();
 
+    struct Gathered {
+        ImportedCompany company;
+        QSet<QString> urls;
+        bool isNew = false;
+        // A list Oxbell wrote marks its feeds' kinds.
+        bool fromOxbell = false;
+    };
+    QList<Gathered> gathered;
+    QHash<QString, qsizetype> byDomain;
     ListContents contents;
     for (const OpmlGroup &group : groups) {
         QList<OpmlFeed> feeds;
@@ -132,10 +141,8 @@ ListContents companiesOf(const QList<OpmlGroup> &groups, Store &store, const QSe
                 ++contents.leftOut;
                 continue;
             }
-            OpmlFeed canonical = feed;
-            canonical.url = canonicalFeed(url);
-            if (std::ranges::find(feeds, canonical.url, &OpmlFeed::url) == feeds.end())
-                feeds.append(canonical);
+            feeds.append(feed);
+            feeds.last().url = canonicalFeed(url);
         }
         if (feeds.isEmpty())
             continue;
@@ -147,26 +154,35 @@ ListContents companiesOf(const QList<OpmlGroup> &groups, Store &store, const QSe
         if (!Discovery::isValidDomain(domain))
             continue;
 
-        ImportedCompany company{.name = group.name.isEmpty() ? domain : group.name, .domain = domain};
-        const bool isNew = !tracked.contains(domain);
-        if (isNew) {
-            tracked.insert(domain);
-            company.tint = TileColours::stored(TileColours::forNew(companyCount++));
+        auto known = byDomain.constFind(domain);
+        if (known == byDomain.cend()) {
+            Gathered next{.company = {.name = group.name.isEmpty() ? domain : group.name, .domain = domain},
+                          .isNew = !tracked.contains(domain)};
+            if (next.isNew)
+                next.company.tint = TileColours::stored(TileColours::forNew(companyCount++));
+            gathered.append(std::move(next));
+            known = byDomain.insert(domain, gathered.size() - 1);
         }
-        bool fromOxbell = false;
+        Gathered &company = gathered[*known];
         for (const OpmlFeed &feed : feeds) {
+            if (company.urls.contains(feed.url))
+                continue;
+            company.urls.insert(feed.url);
             const std::optional<SourceKind> kind = sourceKindFromText(feed.kind);
-            fromOxbell = fromOxbell || kind.has_value();
-            company.feeds.append({kind.value_or(SourceKind::press), feed.url, feed.title, feed.enabled});
+            company.fromOxbell = company.fromOxbell || kind.has_value();
+            company.company.feeds.append({kind.value_or(SourceKind::press), feed.url, feed.title, feed.enabled});
         }
+    }
+    for (Gathered &each : gathered) {
         // A new company gets the news search that adding it would give; a
         // list Oxbell wrote already says which feeds its companies keep.
-        if (isNew && !fromOxbell) {
-            const QString searchName = company.name == domain ? QString() : company.name;
-            company.feeds.append({SourceKind::googleNews, Discovery::googleNewsURL(searchName, domain),
-                                  QStringLiteral("Google News")});
+        if (each.isNew && !each.fromOxbell) {
+            const QString &domain = each.company.domain;
+            const QString searchName = each.company.name == domain ? QString() : each.company.name;
+            each.company.feeds.append({SourceKind::googleNews, Discovery::googleNewsURL(searchName, domain),
+                                       QStringLiteral("Google News")});
         }
-        contents.companies.append(company);
+        contents.companies.append(std::move(each.company));
     }
     return contents;
 }
@@ -238,6 +254,9 @@ void importOpml(const QStringList &arguments)
                            + QStringLiteral(" and ") + counted(added.feeds, QStringLiteral("feed"), QStringLiteral("feeds")));
         if (contents.leftOut > 0)
             Console::printLine(leftOut);
+        if (added.feedsLeftOut > 0)
+            Console::printLine(counted(added.feedsLeftOut, QStringLiteral("feed"), QStringLiteral("feeds"))
+                               + QStringLiteral(" left out: a company keeps at most %1").arg(Store::maxFeedsPerCompany));
     } catch (const DatabaseError &error) {
         Console::fail(QStringLiteral("could not import: ") + QString::fromUtf8(error.what()));
     }

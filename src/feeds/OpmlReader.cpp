@@ -21,6 +21,27 @@ constexpr XML_Char namespaceSeparator = '\n';
 // marks in this namespace; they keep importing.
 constexpr auto formerMarkNamespace = "https://github.com/oxbell/pelmor/opml";
 
+// A name as one line of plain text: a list comes from elsewhere, and a
+// line break, a terminal's control sequence (C1 controls such as U+009B)
+// or a change of writing direction would let it forge what is printed
+// around it.
+QString plainLine(const QString &name)
+{
+    const auto isDirectionControl = [](QChar c) {
+        return c == u'\u061c' || c == u'\u200e' || c == u'\u200f' || (c >= u'\u202a' && c <= u'\u202e')
+            || (c >= u'\u2066' && c <= u'\u2069');
+    };
+    QString line;
+    line.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            line += u' ';
+        else if (!isDirectionControl(c))
+            line += c;
+    }
+    return line.simplified();
+}
+
 struct FreeParser {
     void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
 };
@@ -42,7 +63,7 @@ public:
             return;
         }
         if (name != QLatin1String("outline")) {
-            m_groups.append(-1);
+            m_groups.append(enclosingGroup());
             return;
         }
         const auto find = [&](const QString &wanted) -> std::optional<QString> {
@@ -58,7 +79,7 @@ public:
             // A folder: the feeds directly inside it form its group.
             const QString text = attribute(QStringLiteral("text"));
             m_result.groups.append({
-                .name = text.isEmpty() ? attribute(QStringLiteral("title")) : text,
+                .name = plainLine(text.isEmpty() ? attribute(QStringLiteral("title")) : text),
                 .siteUrl = attribute(QStringLiteral("htmlUrl")),
             });
             m_groups.append(m_result.groups.size() - 1);
@@ -75,7 +96,7 @@ public:
         };
         OpmlFeed feed{
             .url = url,
-            .title = title ? *title : attribute(QStringLiteral("text")),
+            .title = plainLine(title ? *title : attribute(QStringLiteral("text"))),
             .siteUrl = attribute(QStringLiteral("htmlUrl")),
             .kind = mark(QStringLiteral("kind")),
             .enabled = mark(QStringLiteral("enabled")) != QLatin1String("false"),
@@ -115,18 +136,13 @@ public:
     [[nodiscard]] bool stopped() const { return !m_result.error.isEmpty(); }
 
 private:
-    qsizetype enclosingGroup() const
-    {
-        for (auto it = m_groups.crbegin(); it != m_groups.crend(); ++it) {
-            if (*it >= 0)
-                return *it;
-        }
-        return -1;
-    }
+    qsizetype enclosingGroup() const { return m_groups.isEmpty() ? -1 : m_groups.last(); }
 
     XML_Parser m_parser;
     int m_depth = 0;
-    // For every open element below the root, the group its feeds join, or -1.
+    // For every open element below the root, the group feeds inside it join
+    // (its own or the nearest enclosing one), or -1: so nesting costs the
+    // same at any depth.
     QList<qsizetype> m_groups;
     Reading m_result;
 };

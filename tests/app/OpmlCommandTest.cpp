@@ -172,6 +172,11 @@ TEST_F(OpmlCommands, ABadFileStoresNothingAndFails)
         {"too many feeds", write("feeds.opml", "<opml><body><outline text=\"Acme\">" + outlines(201, "https://acme.example/%1")
                                                    + "</outline></body></opml>"),
          "could not import: acme.example has more than 200 feeds"},
+        {"too many feeds in outlines of one site",
+         write("split.opml", "<opml><body><outline text=\"Acme\" htmlUrl=\"https://acme.example/\">"
+                                 + outlines(150, "https://feeds.example/a%1") + "</outline><outline htmlUrl=\"https://acme.example/\">"
+                                 + outlines(150, "https://feeds.example/b%1") + "</outline></body></opml>"),
+         "could not import: acme.example has more than 200 feeds"},
         {"a title too long",
          write("long.opml", "<opml><body><outline xmlUrl=\"https://acme.example/feed\" title=\""
                                 + QByteArray(3000, 'x') + "\"/></body></opml>"),

@@ -48,6 +48,34 @@ TEST(OpmlReader, FeedsBelongToTheOutlineTheySitIn)
     EXPECT_EQ(urls(reading.groups[2]), QStringList{"https://top.example/feed"});
 }
 
+// Elements of any other kind between a folder and its feeds do not part
+// them, however deep they go.
+TEST(OpmlReader, FeedsDeepInsideOtherElementsJoinTheirFolder)
+{
+    const int depth = 100000;
+    const QByteArray list = "<opml><body><outline text=\"Acme\">" + QByteArray("<x>").repeated(depth)
+                          + R"(<outline xmlUrl="https://acme.example/a"/><outline xmlUrl="https://acme.example/b"/>)"
+                          + QByteArray("</x>").repeated(depth) + "</outline></body></opml>";
+    const OpmlReader::Reading reading = OpmlReader::read(list);
+    ASSERT_TRUE(reading.error.isEmpty()) << reading.error.toStdString();
+    ASSERT_EQ(reading.groups.size(), 1);
+    EXPECT_EQ(reading.groups[0].name, "Acme");
+    EXPECT_EQ(urls(reading.groups[0]), QStringList({"https://acme.example/a", "https://acme.example/b"}));
+}
+
+// A name is one line of plain text: line breaks, controls and changes of
+// writing direction from the file never reach what is printed.
+TEST(OpmlReader, NamesAreSingleLinesOfPlainText)
+{
+    const QByteArray list = R"(<opml><body><outline text="Acme&#10;added 9 companies&#13;)" "\xc2\x9b" R"(31m">)"
+                            R"(<outline xmlUrl="https://acme.example/a" title="Feed&#x202E;txt.exe&#x2066;&#9;one"/>)"
+                            "</outline></body></opml>";
+    const OpmlReader::Reading reading = OpmlReader::read(list);
+    ASSERT_EQ(reading.groups.size(), 1);
+    EXPECT_EQ(reading.groups[0].name, "Acme added 9 companies 31m");
+    EXPECT_EQ(reading.groups[0].feeds[0].title, "Feedtxt.exe one");
+}
+
 TEST(OpmlReader, RefusesWhatIsNoFeedList)
 {
     const struct {
