@@ -20,11 +20,19 @@ QByteArrayView withoutSpaceBeforeDeclaration(QByteArrayView data)
 
 }
 
-std::optional<ParsedFeed> parse(QByteArrayView data)
+std::optional<ParsedFeed> parseDocument(QByteArrayView data)
 {
     if (std::optional<ParsedFeed> feed = JsonFeedReader::read(data))
         return feed;
     return XmlFeedReader::read(withoutSpaceBeforeDeclaration(data));
+}
+
+std::optional<ParsedFeed> parse(QByteArrayView data)
+{
+    std::optional<ParsedFeed> feed = parseDocument(data);
+    if (feed && feed->items.isEmpty())
+        return std::nullopt;
+    return feed;
 }
 
 }

@@ -14,4 +14,9 @@ namespace FeedParser {
 // threads at once.
 std::optional<ParsedFeed> parse(QByteArrayView data);
 
+// As parse(), but a document that says it is a feed (an RSS, RDF or Atom
+// root, a JSON Feed version) is one even without an entry: a new blog or a
+// search without hits is a feed all the same, with nothing in it yet.
+std::optional<ParsedFeed> parseDocument(QByteArrayView data);
+
 }

@@ -49,7 +49,10 @@ std::optional<ParsedFeed> read(QByteArrayView data)
             .published = date ? DateFormats::parse(*date) : std::nullopt,
         });
     }
-    if (feed.items.isEmpty())
+    const bool saysItIsAFeed = text(document.object(), u"version")
+                                   .value_or(QString())
+                                   .startsWith(QLatin1String("https://jsonfeed.org/version/"));
+    if (feed.items.isEmpty() && !saysItIsAFeed)
         return {};
     return feed;
 }

@@ -8,7 +8,9 @@
 // What one document yields: its own title and its usable entries.
 struct ParsedFeed {
     QString title; // possibly empty
-    QList<ParsedItem> items; // in document order, never empty
+    // In document order; empty only for a feed document that has no usable
+    // entry (FeedParser::parseDocument).
+    QList<ParsedItem> items;
 
     friend bool operator==(const ParsedFeed &, const ParsedFeed &) = default;
 };

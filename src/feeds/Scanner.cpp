@@ -179,7 +179,7 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
         recordFetch(source, std::nullopt, std::nullopt, QStringLiteral("HTTP ") + QString::number(result->status));
         co_return Outcome{.failed = true};
     }
-    const std::optional<ParsedFeed> feed = FeedParser::parse(result->body);
+    const std::optional<ParsedFeed> feed = FeedParser::parseDocument(result->body);
     if (!feed) {
         recordFetch(source, std::nullopt, std::nullopt, QStringLiteral("unparseable"));
         co_return Outcome{.failed = true};

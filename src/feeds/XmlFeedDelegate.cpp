@@ -70,6 +70,11 @@ QString leadingCharacters(QString text, qsizetype count)
 void XmlFeedDelegate::startElement(std::string_view name, const char *const *attributes)
 {
     clearText();
+    if (m_open.empty()) {
+        const size_t colon = name.find(':');
+        const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
+        m_feedRoot = local == "rss" || local == "RDF" || local == "feed";
+    }
     // Inside an entry's source element, elements describe the feed the entry
     // was first published in, not the entry.
     const FeedElement element = m_sourceDepth != 0 ? FeedElement::other : feedElement(name);
@@ -118,7 +123,7 @@ void XmlFeedDelegate::characters(std::string_view text)
 
 std::optional<ParsedFeed> XmlFeedDelegate::feed() &&
 {
-    if (m_items.isEmpty())
+    if (m_items.isEmpty() && !m_feedRoot)
         return {};
     return ParsedFeed{.title = std::move(m_feedTitle), .items = std::move(m_items)};
 }

@@ -20,7 +20,8 @@ public:
     void endElement();
     void characters(std::string_view text);
 
-    // The feed read so far; nothing without a complete entry.
+    // The feed read so far; nothing without a complete entry, unless the
+    // root element is a feed's.
     std::optional<ParsedFeed> feed() &&;
 
 private:
@@ -34,6 +35,7 @@ private:
     QList<ParsedItem> m_items;
     std::optional<ParsedItem> m_current; // the entry being read
     bool m_sawChannelTitle = false;
+    bool m_feedRoot = false;
 
     std::vector<FeedElement> m_open; // the open elements, innermost last
     size_t m_sourceDepth = 0; // of the current entry's open source element, 0 when none

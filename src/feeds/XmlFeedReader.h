@@ -12,7 +12,8 @@
 // entity expansion is bounded.
 namespace XmlFeedReader {
 
-// Nothing when the document is not well formed, even after complete entries.
+// Nothing when the document is not well formed, even after complete entries,
+// or when it has no complete entry and its root is no feed's (rss, RDF, feed).
 std::optional<ParsedFeed> read(QByteArrayView data);
 
 }

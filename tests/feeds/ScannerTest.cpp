@@ -183,6 +183,47 @@ TEST_F(Scanning, FailuresAreRecordedWithTheirReason)
     EXPECT_EQ(reread(sources.last()).lastError, "unsupported URL");
 }
 
+// A feed with nothing in it yet (a new blog, a search without hits) is read
+// without fault and never switched off; a page that is no feed is a failure
+// and is, on its eighth in a row.
+TEST_F(Scanning, AFeedWithoutEntriesIsNoFailure)
+{
+    const qint64 acme = company("acme.com");
+    const struct {
+        QByteArray path;
+        QByteArray body;
+        std::optional<QString> error;
+    } cases[] = {
+        {"/rss", R"(<?xml version="1.0"?><rss version="2.0"><channel><title>Acme</title></channel></rss>)", {}},
+        {"/atom", R"(<feed xmlns="http://www.w3.org/2005/Atom"><title>Acme</title></feed>)", {}},
+        {"/rdf", R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"><channel/></rdf:RDF>)", {}},
+        {"/json", R"({"version": "https://jsonfeed.org/version/1.1", "title": "Acme", "items": []})", {}},
+        {"/html", "<html><body><p>Nothing</p></body></html>", "unparseable"},
+        {"/text", "no feed here", "unparseable"},
+        {"/empty", "", "unparseable"},
+        {"/json-object", R"({"items": []})", "unparseable"},
+    };
+    QList<SourceRecord> sources;
+    for (const auto &each : cases) {
+        const QByteArray host = each.path.mid(1) + ".example";
+        server.route(host, each.path, TestHttpReply::text(each.body));
+        sources.append(feed(acme, "https://" + QString::fromLatin1(host + each.path)));
+        // Seven failures in a row already: one more switches a feed off.
+        for (int i = 0; i < 7; ++i)
+            t.store->recordFetch(*sources.last().id, std::nullopt, std::nullopt, "HTTP 500");
+    }
+
+    scanAll();
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        SCOPED_TRACE(cases[i].path.toStdString());
+        const SourceRecord after = reread(sources[i]);
+        EXPECT_EQ(after.lastError, cases[i].error);
+        EXPECT_EQ(after.failureCount, cases[i].error ? 8 : 0);
+        EXPECT_EQ(after.enabled, !cases[i].error);
+    }
+    EXPECT_EQ(t.store->itemCount(acme), 0);
+}
+
 // A feed on the web may not send the scanner into the user's own machine
 // or network; a feed the user placed there is theirs to poll.
 TEST_F(Scanning, RedirectsFromTheWebNeverLeadInward)

@@ -263,3 +263,28 @@ TEST(XmlFeed, YieldsNothingForDocumentsThatAreNotFeeds)
          })
         EXPECT_FALSE(FeedParser::parse(document)) << document;
 }
+
+// A document whose root or version says it is a feed is one without
+// entries too, for the scanner; proving a candidate still takes an entry.
+TEST(FeedDocument, AFeedWithoutEntriesIsAFeedOfNothing)
+{
+    const struct {
+        const char *document;
+        bool isFeed;
+    } cases[] = {
+        {"<rss><channel><title>Empty</title></channel></rss>", true},
+        {R"(<feed xmlns="http://www.w3.org/2005/Atom"/>)", true},
+        {R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"/>)", true},
+        {R"({"version": "https://jsonfeed.org/version/1", "items": []})", true},
+        {R"({"items": []})", false},
+        {R"(<urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9"/>)", false},
+        {"<html><head><title>Acme</title></head></html>", false},
+        {"<rss><channel><item><title>Broken</item></channel></rss>", false},
+    };
+    for (const auto &c : cases) {
+        const std::optional<ParsedFeed> document = FeedParser::parseDocument(c.document);
+        EXPECT_EQ(document.has_value(), c.isFeed) << c.document;
+        EXPECT_TRUE(!document || document->items.isEmpty()) << c.document;
+        EXPECT_FALSE(FeedParser::parse(c.document)) << c.document;
+    }
+}
