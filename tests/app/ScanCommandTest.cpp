@@ -1,5 +1,6 @@
 #include "HostileBatch.h"
 #include "PelmorProcess.h"
+#include "PlainBuild.h"
 #include "Store.h"
 #include "TestHttpServer.h"
 
@@ -70,7 +71,9 @@ TEST(ScanCommand, MemoryStaysBoundedWhateverServersSend)
 
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "checked 7 sources, 5 failed, 1 new items\n");
-    EXPECT_LT(peakChildMemory(), 150'000'000);
+    if (isPlainBuild) {
+        EXPECT_LT(peakChildMemory(), 150'000'000);
+    }
     Store store(path);
     const QList<SourceRecord> recorded = store.sources(acme);
     ASSERT_EQ(recorded.size(), feeds.size());

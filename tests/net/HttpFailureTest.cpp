@@ -1,5 +1,6 @@
 #include "HttpTest.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 
 namespace {
@@ -95,14 +96,20 @@ TEST_F(HttpFailureTest, CompressedBodyIsDecoded)
     EXPECT_EQ(result->body, QByteArray(1000, '\0'));
 }
 
+// Each time-out is bounded by how long the request took, far below the
+// client's own 20 s, which would give the same error had the shorter one been
+// ignored.
 TEST_F(HttpFailureTest, SilenceEndsAtTheIdleTimeout)
 {
     HttpClient impatient({.idleTimeout = 200ms, .requestTimeout = 20s});
     for (const TestHttpReply &reply : {TestHttpReply::text("late").after(5s), TestHttpReply::of(TestHttpReply::Kind::Stalled)}) {
         server.route("news.example", "/feed", reply);
 
+        QElapsedTimer elapsed;
+        elapsed.start();
         const HttpResult result = send(impatient, {.url = QUrl("https://news.example/feed")});
 
+        EXPECT_LT(elapsed.elapsed(), 4000);
         ASSERT_FALSE(result);
         EXPECT_EQ(result.error().kind, HttpError::Kind::TimedOut);
         EXPECT_EQ(result.error().description, "The request timed out.");
@@ -116,8 +123,11 @@ TEST_F(HttpFailureTest, TrickleEndsAtTheRequestTimeout)
     server.route("news.example", "/feed", trickle);
     HttpClient patient({.idleTimeout = 200ms, .requestTimeout = 20s});
 
+    QElapsedTimer elapsed;
+    elapsed.start();
     const HttpResult result = send(patient, {.url = QUrl("https://news.example/feed"), .timeout = 400ms});
 
+    EXPECT_LT(elapsed.elapsed(), 4000);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().kind, HttpError::Kind::TimedOut);
     EXPECT_EQ(result.error().description, "The request timed out.");

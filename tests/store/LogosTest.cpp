@@ -189,11 +189,11 @@ TEST_F(LogoFiles, SavingInTheBackgroundLeavesTheCallingThreadFree)
     ASSERT_TRUE(image.save(&buffer, "PNG"));
     image = QImage();
 
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(5);
     std::optional<QString> saved;
+    // Queued before the save starts: it runs meanwhile only if the save
+    // leaves the calling thread to its events.
+    bool servedMeanwhile = false;
+    QTimer::singleShot(0, [&] { servedMeanwhile = !saved.has_value(); });
     Qt::HANDLE answeredOn = nullptr;
     QCoro::waitFor([&]() -> QCoro::Task<> {
         saved = co_await Logos::saveInBackground(data, "large.example");
@@ -202,7 +202,7 @@ TEST_F(LogoFiles, SavingInTheBackgroundLeavesTheCallingThreadFree)
 
     EXPECT_EQ(saved, "large.example.png");
     EXPECT_EQ(answeredOn, QThread::currentThreadId());
-    EXPECT_GE(ticks, 5) << "the calling thread was held up while the icon was decoded";
+    EXPECT_TRUE(servedMeanwhile) << "the calling thread was held up while the icon was decoded";
     EXPECT_EQ(Logos::image("large.example.png")->size(), QSize(256, 256));
 }
 
