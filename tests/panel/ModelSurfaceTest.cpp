@@ -62,13 +62,14 @@ TEST_F(ModelSurfaceTest, QmlReadsEveryPropertyThePanelDraws)
         {"AppModel.companies.find(c => c.name === 'Acme').stories[0].itemIDs.length", 2},
         {"AppModel.feeds.length", 1},
         {"AppModel.feeds[0].kind === SourceKind.SourceKind.press", true},
-        {"AppModel.catalog.length > 0", true},
-        {"typeof AppModel.catalog[0].category", "number"},
-        {"typeof AppModel.populating", "object"},
+        {"AppModel.catalog.find(c => c.domain === 'reuters.com').category === SourceCategory.SourceCategory.wire", true},
+        {"AppModel.catalog.find(c => c.domain === 'acme.example').category === SourceCategory.SourceCategory.company",
+         true},
+        {"Object.keys(AppModel.populating).length", 0},
         {"AppModel.hiddenPublishers.length", 0},
         {"AppModel.window === TimeWindow.TimeWindow.day", true},
         {"AppModel.publishers.map(p => p.domain).sort().join()", "apnews.com,reuters.com"},
-        {"AppModel.scanPeriod", model().scanPeriod()},
+        {"AppModel.scanPeriod", "15m"},
         {"AppModel.paywalledCoverage.total >= AppModel.paywalledCoverage.on", true},
     };
     for (const Reading &reading : readings)
