@@ -27,4 +27,9 @@ std::optional<ParsedFeed> parse(QByteArrayView data)
     return XmlFeedReader::read(withoutSpaceBeforeDeclaration(data));
 }
 
+std::optional<ParsedFeed> parseStart(QByteArrayView start)
+{
+    return XmlFeedReader::readStart(withoutSpaceBeforeDeclaration(start));
+}
+
 }

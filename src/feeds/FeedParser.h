@@ -14,4 +14,9 @@ namespace FeedParser {
 // threads at once.
 std::optional<ParsedFeed> parse(QByteArrayView data);
 
+// The same from the start of a longer document, for a reader that needs only
+// to know whether it is a feed: the complete entries of an RSS, RDF or Atom
+// start that is well formed so far. A JSON Feed is read only whole.
+std::optional<ParsedFeed> parseStart(QByteArrayView start);
+
 }

@@ -15,4 +15,8 @@ namespace XmlFeedReader {
 // Nothing when the document is not well formed, even after complete entries.
 std::optional<ParsedFeed> read(QByteArrayView data);
 
+// The entries complete within the start of a longer document; nothing when
+// that start is not well formed so far.
+std::optional<ParsedFeed> readStart(QByteArrayView start);
+
 }
