@@ -1,6 +1,5 @@
 #include "DiscoveryPrinters.h"
 #include "DiscoveryRun.h"
-#include "FeedProof.h"
 #include "FixtureSites.h"
 #include "HttpClient.h"
 #include "NewsSearch.h"
@@ -260,11 +259,10 @@ TEST_F(DiscoveryRunTest, ProofsAreBoundedWhateverTheSiteDeclares)
     };
     const Case cases[] = {
         {"a page declaring 120 feeds", "many.example", [&] { server.route("many.example", "/", linkElements(onTwoHosts)); },
-         "feeds.many.example=localhost:" + port, Discovery::maxCandidates, Discovery::maxProofsInFlight,
-         onTwoHosts.first(Discovery::maxCandidates)},
+         "feeds.many.example=localhost:" + port, 50, 8, onTwoHosts.first(50)},
         {"a Link header naming 120 hosts", "linked.example",
-         [&] { server.route("linked.example", "/", linkHeader(onManyHosts)); }, oddHosts.join(u','),
-         Discovery::maxCandidates, Discovery::maxProofsInFlight, onManyHosts.first(Discovery::maxCandidates)},
+         [&] { server.route("linked.example", "/", linkHeader(onManyHosts)); }, oddHosts.join(u','), 50, 8,
+         onManyHosts.first(50)},
         {"two feeds longer than the client reads", "large.example",
          [&] {
              server.route("large.example", "/",
@@ -273,7 +271,7 @@ TEST_F(DiscoveryRunTest, ProofsAreBoundedWhateverTheSiteDeclares)
                               <link rel="alternate" type="application/rss+xml" href="/feeds/late.xml">
                               </head></html>)"));
              server.route("large.example", "/feeds/early.xml", padded(0, HttpClient::maxBodySize));
-             server.route("large.example", "/feeds/late.xml", padded(Discovery::proofBodyLimit, 0));
+             server.route("large.example", "/feeds/late.xml", padded(2 << 20, 0));
          },
          {}, 2, 2, {"https://large.example/feeds/early.xml"}},
     };
