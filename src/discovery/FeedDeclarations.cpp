@@ -1,6 +1,7 @@
 #include "FeedDeclarations.h"
 
 #include "Addresses.h"
+#include "DiscoveryLog.h"
 #include "LinkHeader.h"
 #include "Markup.h"
 
@@ -27,14 +28,20 @@ std::optional<DeclaredFeed> feedOf(bool isAlternate, const std::optional<QString
     return DeclaredFeed{*href, title && !title->isEmpty() ? *title : QStringLiteral("Feed")};
 }
 
-// The declared feeds made absolute and classified.
+// The declared feeds made absolute and classified, up to maxCandidates.
 QList<FoundFeed> found(const QList<DeclaredFeed> &declared, const QUrl &base)
 {
     QList<FoundFeed> feeds;
-    for (const DeclaredFeed &feed : declared) {
+    qsizetype read = 0;
+    for (; read < declared.size() && feeds.size() < maxCandidates; ++read) {
+        const DeclaredFeed &feed = declared[read];
         if (const auto url = absolutize(feed.href, base))
             feeds.append({kind(*url, feed.title), *url, feed.title});
     }
+    if (read < declared.size())
+        qCInfo(lcDiscovery, "%s declares %lld more feeds than the %lld tried; they are dropped",
+               qUtf8Printable(base.toDisplayString()), static_cast<long long>(declared.size() - read),
+               static_cast<long long>(maxCandidates));
     return feeds;
 }
 

@@ -37,8 +37,12 @@ QList<DeclaredFeed> declaredFeeds(QStringView html);
 // <https://acme.example/feed.xml>; rel="alternate"; type="application/rss+xml"
 QList<DeclaredFeed> declaredFeeds(const HttpHeaders &headers);
 
+// A page, or its answer's Link headers, may declare any number of feeds, and
+// proving each costs a request: only the first ones are candidates.
+inline constexpr qsizetype maxCandidates = 50;
+
 // The declared feeds made absolute against the page's final address and
-// classified.
+// classified; at most maxCandidates of them, the rest dropped and logged.
 QList<FoundFeed> declared(QStringView html, const QUrl &base);
 QList<FoundFeed> declared(const HttpHeaders &headers, const QUrl &base);
 

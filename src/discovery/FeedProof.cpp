@@ -3,6 +3,7 @@
 #include "FeedParser.h"
 #include "PageFetching.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Discovery {
@@ -12,13 +13,18 @@ namespace {
 // Shorter answers are placeholders, never feeds.
 constexpr qsizetype shortestFeed = 65;
 
-// Appends candidate to proved once it proves to be a feed; proved outlives
-// the check.
-QCoro::Task<> proveInto(QList<FoundFeed> &proved, FoundFeed candidate, QDeadlineTimer deadline)
+// Proves the candidates from next on, one at a time, taking each in turn
+// with the other provers that share next; appends the feeds to proved. All
+// three outlive the provers.
+QCoro::Task<> proveInTurn(const QList<FoundFeed> &candidates, qsizetype &next, QList<FoundFeed> &proved,
+                          QDeadlineTimer deadline)
 {
-    const bool found = co_await isFeed(candidate.url, deadline);
-    if (found)
-        proved.append(std::move(candidate));
+    while (next < candidates.size()) {
+        const FoundFeed candidate = candidates[next++];
+        const bool found = co_await isFeed(candidate.url, deadline);
+        if (found)
+            proved.append(candidate);
+    }
 }
 
 }
@@ -51,19 +57,21 @@ QCoro::Task<bool> isFeed(QString url, QDeadlineTimer deadline)
     const QUrl address(url, QUrl::StrictMode);
     if (!address.isValid())
         co_return false;
-    const auto body = co_await fetchData(address, deadline);
-    co_return body && body->size() >= shortestFeed && FeedParser::parse(*body).has_value();
+    const auto body = co_await fetchStart(address, proofBodyLimit, deadline);
+    if (!body || body->bytes.size() < shortestFeed)
+        co_return false;
+    co_return (body->isCut ? FeedParser::parseStart(body->bytes) : FeedParser::parse(body->bytes)).has_value();
 }
 
 QCoro::Task<QList<FoundFeed>> prove(QList<FoundFeed> candidates, QDeadlineTimer deadline)
 {
     QList<FoundFeed> proved;
-    std::vector<QCoro::Task<>> checks;
-    checks.reserve(static_cast<std::size_t>(candidates.size()));
-    for (FoundFeed &candidate : candidates)
-        checks.push_back(proveInto(proved, std::move(candidate), deadline));
-    for (QCoro::Task<> &check : checks)
-        co_await check;
+    qsizetype next = 0;
+    std::vector<QCoro::Task<>> provers;
+    for (qsizetype i = 0; i < std::min(candidates.size(), maxProofsInFlight); ++i)
+        provers.push_back(proveInTurn(candidates, next, proved, deadline));
+    for (QCoro::Task<> &prover : provers)
+        co_await prover;
     co_return proved;
 }
 

@@ -23,23 +23,30 @@ struct Exchange {
     QUrl url; // where the answer came from
     HttpHeaders headers;
     QByteArray body;
+    bool isCut = false;
 };
 
-// Sends one request within the deadline. Nothing for an expired deadline or
-// a transport failure, which includes an address on the user's own network,
-// also one reached by a redirect.
-QCoro::Task<std::optional<Exchange>> exchange(QUrl url, QByteArray method, QDeadlineTimer deadline)
+// Sends one request within the deadline, reading the body up to bodyLimit
+// when given one. Nothing for an expired deadline or a transport failure,
+// which includes an address on the user's own network, also one reached by
+// a redirect.
+QCoro::Task<std::optional<Exchange>> exchange(QUrl url, QByteArray method, QDeadlineTimer deadline,
+                                              std::optional<qint64> bodyLimit = std::nullopt)
 {
     const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
     if (remaining <= 0ms)
         co_return std::nullopt;
-    HttpRequest request{.url = url, .method = std::move(method), .timeout = std::min(remaining, requestTimeout)};
+    HttpRequest request{.url = url,
+                        .method = std::move(method),
+                        .timeout = std::min(remaining, requestTimeout),
+                        .bodyLimit = bodyLimit};
     const HttpResult result = co_await session().send(std::move(request));
     if (!result) {
         qCDebug(lcDiscovery).noquote() << url.toDisplayString() << result.error().description;
         co_return std::nullopt;
     }
-    co_return Exchange{result->status, result->url.isValid() ? result->url : url, result->headers, result->body};
+    co_return Exchange{result->status, result->url.isValid() ? result->url : url, result->headers, result->body,
+                       result->isCut};
 }
 
 bool isSuccess(int status)
@@ -74,6 +81,14 @@ QCoro::Task<std::optional<QByteArray>> fetchData(QUrl url, QDeadlineTimer deadli
     if (!answer || !isSuccess(answer->status))
         co_return std::nullopt;
     co_return answer->body;
+}
+
+QCoro::Task<std::optional<BodyStart>> fetchStart(QUrl url, qint64 limit, QDeadlineTimer deadline)
+{
+    const auto answer = co_await exchange(std::move(url), QByteArrayLiteral("GET"), deadline, limit);
+    if (!answer || !isSuccess(answer->status))
+        co_return std::nullopt;
+    co_return BodyStart{answer->body, answer->isCut};
 }
 
 QCoro::Task<std::optional<Page>> fetchPage(QUrl url, QDeadlineTimer deadline)

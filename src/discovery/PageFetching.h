@@ -34,6 +34,16 @@ QCoro::Task<std::optional<Page>> fetchPage(QUrl url, QDeadlineTimer deadline = Q
 // The raw body of a 2xx answer.
 QCoro::Task<std::optional<QByteArray>> fetchData(QUrl url, QDeadlineTimer deadline = QDeadlineTimer::Forever);
 
+// The first bytes of a body, for a reader that needs no more.
+struct BodyStart {
+    QByteArray bytes;
+    bool isCut = false; // the body went on past them
+};
+
+// The raw body of a 2xx answer, read up to limit bytes.
+QCoro::Task<std::optional<BodyStart>> fetchStart(QUrl url, qint64 limit,
+                                                 QDeadlineTimer deadline = QDeadlineTimer::Forever);
+
 // The pages at paths on https://domain, all fetched at once; in the order of
 // paths, leaving out the paths that gave no page.
 QCoro::Task<QList<std::pair<QString, Page>>> fetch(QStringList paths, QString domain,

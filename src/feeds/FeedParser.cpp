@@ -35,4 +35,12 @@ std::optional<ParsedFeed> parse(QByteArrayView data)
     return feed;
 }
 
+std::optional<ParsedFeed> parseStart(QByteArrayView start)
+{
+    std::optional<ParsedFeed> feed = XmlFeedReader::readStart(withoutSpaceBeforeDeclaration(start));
+    if (feed && feed->items.isEmpty())
+        return std::nullopt;
+    return feed;
+}
+
 }

@@ -19,4 +19,9 @@ std::optional<ParsedFeed> parse(QByteArrayView data);
 // search without hits is a feed all the same, with nothing in it yet.
 std::optional<ParsedFeed> parseDocument(QByteArrayView data);
 
+// The same from the start of a longer document, for a reader that needs only
+// to know whether it is a feed: the complete entries of an RSS, RDF or Atom
+// start that is well formed so far. A JSON Feed is read only whole.
+std::optional<ParsedFeed> parseStart(QByteArrayView start);
+
 }

@@ -12,7 +12,9 @@
 #include "Words.h"
 
 #include <QCoroTimer>
+#include <QDeadlineTimer>
 
+#include <algorithm>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -62,18 +64,19 @@ Scanner &Scanner::shared()
     return *scanner;
 }
 
-QCoro::Task<ScanReport> Scanner::scanAll()
+QCoro::Task<ScanReport> Scanner::scanAll(std::chrono::milliseconds limit)
 {
-    return run(std::nullopt);
+    return run(std::nullopt, limit);
 }
 
-QCoro::Task<ScanReport> Scanner::scan(qint64 companyId)
+QCoro::Task<ScanReport> Scanner::scan(qint64 companyId, std::chrono::milliseconds limit)
 {
-    return run(companyId);
+    return run(companyId, limit);
 }
 
-QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId)
+QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId, std::chrono::milliseconds limit)
 {
+    const QDeadlineTimer deadline(limit);
     const bool all = !companyId;
     if (all) {
         if (m_isScanningAll)
@@ -90,12 +93,17 @@ QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId)
     feeds.removeIf([](const SourceRecord &feed) { return !feed.enabled; });
 
     // Fixed batches, not a sliding window: a slow feed holds back the next
-    // batch, which bounds what any scan keeps open.
+    // batch, which bounds what any scan keeps open. Each batch's fetches get
+    // an equal part of what is left of the scan's time, so time a batch
+    // leaves unused goes to the ones after it.
     ScanReport report;
     for (qsizetype first = 0; first < feeds.size(); first += maxConcurrent) {
+        const qsizetype batchesLeft = (feeds.size() - first + maxConcurrent - 1) / maxConcurrent;
+        const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
+        const auto share = std::clamp<std::chrono::milliseconds>(remaining / batchesLeft, shortestFetch, longestFetch);
         std::vector<QCoro::Task<Outcome>> batch;
         for (const SourceRecord &feed : feeds.mid(first, maxConcurrent))
-            batch.push_back(scanFeed(feed));
+            batch.push_back(scanFeed(feed, share));
         for (QCoro::Task<Outcome> &task : batch) {
             const Outcome outcome = co_await task;
             if (outcome.skipped)
@@ -134,7 +142,7 @@ bool Scanner::isPaused(const QString &host) const
     return paused != m_pausedUntilByHost.cend() && m_now() < *paused;
 }
 
-QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
+QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, std::chrono::milliseconds timeout)
 {
     const QUrl url(source.url, QUrl::StrictMode);
     if (!source.id)
@@ -154,7 +162,9 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
     if (isPaused(url.host()))
         co_return Outcome{.skipped = true};
 
-    HttpRequest request{.url = url, .timeout = 60s};
+    // The share starts with the request: the wait for the host's turn is
+    // the scanner's politeness, not the host's time.
+    HttpRequest request{.url = url, .timeout = timeout};
     if (source.etag)
         request.headers.append({"If-None-Match", source.etag->toLatin1()});
     if (source.lastModified)
@@ -190,6 +200,12 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source)
     for (const ParsedItem &entry : feed->items) {
         if (std::optional<ItemRecord> item = record(entry, source, now))
             items.append(std::move(*item));
+    }
+    if (items.size() > maxItemsPerFetch) {
+        std::ranges::stable_sort(items, std::ranges::greater(), &ItemRecord::publishedAt);
+        qCInfo(lcScanner, "%s: kept the newest %lld entries, dropped %lld older ones", qUtf8Printable(source.url),
+               static_cast<long long>(maxItemsPerFetch), static_cast<long long>(items.size() - maxItemsPerFetch));
+        items.resize(maxItemsPerFetch);
     }
     int inserted = 0;
     try {

@@ -22,6 +22,13 @@ struct ParsedItem;
 // left alone until then (its feeds are skipped silently). Every outcome of a
 // request ends on the feed's row.
 //
+// A scan has a time limit, shared out among its batches of feeds: each fetch
+// may take what is left of the scan divided by the batches still to come,
+// so that hosts that stall or trickle cannot keep the scan from the feeds
+// after theirs. A fetch that runs out of its share fails as timed out.
+// Every fetch gets at least a short share, so a scan of a great many stalled
+// feeds may outlast its limit, by at most that share per batch.
+//
 // Lives on one thread; its coroutines interleave only while they wait on the
 // network or a timer.
 class Scanner
@@ -34,11 +41,13 @@ public:
     // The scanner over the shared store, created on first use.
     static Scanner &shared();
 
+    static constexpr std::chrono::milliseconds timeLimit = std::chrono::minutes(5);
+
     // Scans the enabled feeds of every company; zeros at once while such a
     // scan is already running.
-    QCoro::Task<ScanReport> scanAll();
+    QCoro::Task<ScanReport> scanAll(std::chrono::milliseconds limit = timeLimit);
     // Scans one company's enabled feeds, beside any running full scan.
-    QCoro::Task<ScanReport> scan(qint64 companyId);
+    QCoro::Task<ScanReport> scan(qint64 companyId, std::chrono::milliseconds limit = timeLimit);
 
     // The item an entry of the feed becomes, or nothing for an entry without
     // a web address or dated a day or more ahead of now.
@@ -46,6 +55,12 @@ public:
 
     static constexpr std::chrono::milliseconds hostInterval{1200};
     static constexpr int maxConcurrent = 5;
+    // The bounds of one fetch's share of its scan's time: a feed gets no
+    // longer however few are left, and no shorter however many.
+    static constexpr std::chrono::milliseconds longestFetch = std::chrono::seconds(60);
+    static constexpr std::chrono::milliseconds shortestFetch = std::chrono::seconds(2);
+    // Entries one fetch may store: the newest by date, the rest dropped.
+    static constexpr qsizetype maxItemsPerFetch = 1000;
 
     // How the scanner tells the time (for spacing and for the items it
     // stores) and waits for a host's turn; tests replace both.
@@ -61,8 +76,8 @@ private:
         bool skipped = false;
     };
 
-    QCoro::Task<ScanReport> run(std::optional<qint64> companyId);
-    QCoro::Task<Outcome> scanFeed(SourceRecord source);
+    QCoro::Task<ScanReport> run(std::optional<qint64> companyId, std::chrono::milliseconds limit);
+    QCoro::Task<Outcome> scanFeed(SourceRecord source, std::chrono::milliseconds timeout);
     QCoro::Task<> waitForHost(const QString &host);
     [[nodiscard]] bool isPaused(const QString &host) const;
     // Records a fetch's outcome; a failure to record it changes nothing.

@@ -43,9 +43,9 @@ void XMLCALL characters(void *userData, const XML_Char *text, int length)
     delegate(userData).characters({text, static_cast<size_t>(length)});
 }
 
-} // namespace
-
-std::optional<ParsedFeed> read(QByteArrayView data)
+// Reads data as a whole document, or as the start of one when it is not
+// whole.
+std::optional<ParsedFeed> parse(QByteArrayView data, bool whole)
 {
     const std::unique_ptr<XML_ParserStruct, FreeParser> parser(XML_ParserCreate(nullptr));
     if (!parser)
@@ -63,12 +63,24 @@ std::optional<ParsedFeed> read(QByteArrayView data)
     constexpr qsizetype piece = std::numeric_limits<int>::max() / 2;
     do {
         const qsizetype length = std::min(data.size(), piece);
-        const bool last = length == data.size();
+        const bool last = whole && length == data.size();
         if (XML_Parse(parser.get(), data.data(), static_cast<int>(length), last) != XML_STATUS_OK)
             return {};
         data = data.sliced(length);
     } while (!data.isEmpty());
     return std::move(delegate).feed();
+}
+
+} // namespace
+
+std::optional<ParsedFeed> read(QByteArrayView data)
+{
+    return parse(data, true);
+}
+
+std::optional<ParsedFeed> readStart(QByteArrayView start)
+{
+    return parse(start, false);
 }
 
 }

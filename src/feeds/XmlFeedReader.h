@@ -16,4 +16,8 @@ namespace XmlFeedReader {
 // or when it has no complete entry and its root is no feed's (rss, RDF, feed).
 std::optional<ParsedFeed> read(QByteArrayView data);
 
+// The entries complete within the start of a longer document; nothing when
+// that start is not well formed so far.
+std::optional<ParsedFeed> readStart(QByteArrayView start);
+
 }

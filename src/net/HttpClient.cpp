@@ -98,12 +98,15 @@ bool isBrokenContent(const QNetworkReply &reply)
     return reply.error() == QNetworkReply::UnknownContentError && status.isValid() && status.toInt() < 400;
 }
 
-HttpResult outcome(const QNetworkReply &reply, const QUrl &url, QByteArray body)
+// A cut body is an answer, though the abort that cut it left the reply
+// cancelled.
+HttpResult outcome(const QNetworkReply &reply, const QUrl &url, QByteArray body, bool isCut)
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply.error();
-    if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(error)) && !isBrokenContent(reply))
-        return HttpResponse{status.toInt(), reply.rawHeaderPairs(), url, std::move(body)};
+    if (status.isValid()
+        && (isCut || ((error == QNetworkReply::NoError || isStatusError(error)) && !isBrokenContent(reply))))
+        return HttpResponse{status.toInt(), reply.rawHeaderPairs(), url, std::move(body), isCut};
     if (error == QNetworkReply::OperationCanceledError) // only the idle time-out cancels
         return timedOut();
     return transportFailure(reply.errorString());
@@ -141,7 +144,7 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
             if (auto refused = refusal(destination.isPublic, redirectedFromWeb))
                 co_return *refused;
         }
-        Answer answer = co_await exchangeAny(url, destination, method, request.headers, deadline);
+        Answer answer = co_await exchangeAny(url, destination, method, request.headers, deadline, request.bodyLimit);
         HttpResult &result = answer.result;
         if (!result || !isRedirect(result->status))
             co_return std::move(result);
@@ -172,15 +175,16 @@ std::optional<HttpError> HttpClient::refusal(bool toWeb, bool redirectedFromWeb)
 
 // The name's addresses are tried in turn while none can be connected to.
 QCoro::Task<HttpClient::Answer> HttpClient::exchangeAny(QUrl url, Destination destination, QByteArray method,
-                                                        HttpHeaders headers, QDeadlineTimer deadline)
+                                                        HttpHeaders headers, QDeadlineTimer deadline,
+                                                        std::optional<qint64> bodyLimit)
 {
     if (destination.addresses.isEmpty()) {
-        Exchange exchanged = co_await exchange(url, std::nullopt, method, headers, deadline);
+        Exchange exchanged = co_await exchange(url, std::nullopt, method, headers, deadline, bodyLimit);
         co_return Answer{std::move(exchanged.result), destination.isPublic};
     }
     Answer answer;
     for (const QHostAddress &address : std::as_const(destination.addresses)) {
-        Exchange exchanged = co_await exchange(url, address, method, headers, deadline);
+        Exchange exchanged = co_await exchange(url, address, method, headers, deadline, bodyLimit);
         answer = {std::move(exchanged.result), isPublicAddress(url) && isPublicHost(address)};
         if (exchanged.reached || deadline.hasExpired())
             break;
@@ -190,37 +194,52 @@ QCoro::Task<HttpClient::Answer> HttpClient::exchangeAny(QUrl url, Destination de
 
 QCoro::Task<HttpClient::Exchange> HttpClient::exchange(QUrl url, std::optional<QHostAddress> address,
                                                        QByteArray method, HttpHeaders headers,
-                                                       QDeadlineTimer deadline)
+                                                       QDeadlineTimer deadline, std::optional<qint64> bodyLimit)
 {
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(start(networkRequest(url, address, headers), method));
     QByteArray body;
     std::optional<HttpError> stopped;
+    // A caller's limit below the client's own cuts the body there; the
+    // client's own fails the request.
+    const bool cuts = bodyLimit && *bodyLimit < maxBodySize;
+    const qint64 limit = cuts ? *bodyLimit : maxBodySize;
+    bool isCut = false;
     // The request time-out, and the context of every connection below, so
     // that none outlives this exchange.
     QTimer timer;
 
     // Signal handlers never abort directly: an abort finishes the reply at
     // once, which would resume this coroutine inside the handler.
+    const auto abortLater = [&] {
+        QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+    };
     const auto stop = [&](HttpError error) {
-        if (stopped)
+        if (stopped || isCut)
             return;
         stopped = std::move(error);
-        QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+        abortLater();
     };
     // Never more than one byte past the limit, however much has arrived.
     // A read asks for no more than has arrived: QIODevice sizes its buffer
     // by the request, and one of the limit's size per read costs a mapping
     // of 16 MiB and the body keeps it.
     const auto take = [&] {
-        while (!stopped && reply->isOpen() && reply->bytesAvailable() > 0) { // a cancelled reply is closed
-            body += reply->read(std::min(reply->bytesAvailable(), maxBodySize + 1 - body.size()));
-            if (body.size() > maxBodySize)
+        while (!stopped && !isCut && reply->isOpen() && reply->bytesAvailable() > 0) { // a cancelled reply is closed
+            body += reply->read(std::min(reply->bytesAvailable(), limit + 1 - body.size()));
+            if (body.size() <= limit)
+                continue;
+            if (!cuts) {
                 stop(tooLarge());
+            } else {
+                body.truncate(limit);
+                isCut = true;
+                abortLater();
+            }
         }
     };
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &timer, [&] {
         // A HEAD answer announces the length of a body it does not carry.
-        if (method != "HEAD" && reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxBodySize)
+        if (!cuts && method != "HEAD" && reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxBodySize)
             stop(tooLarge());
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &timer, take);
@@ -238,7 +257,7 @@ QCoro::Task<HttpClient::Exchange> HttpClient::exchange(QUrl url, std::optional<Q
     take();
     if (stopped)
         co_return Exchange{*stopped};
-    HttpResult result = outcome(*reply, url, std::move(body));
+    HttpResult result = outcome(*reply, url, std::move(body), isCut);
     if (result)
         m_cookies.setCookiesFromUrl(reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>(), url);
     co_return Exchange{std::move(result), !isUnreachable(*reply)};

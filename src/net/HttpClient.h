@@ -82,9 +82,9 @@ private:
 
     std::optional<HttpError> refusal(bool toWeb, bool redirectedFromWeb) const;
     QCoro::Task<Answer> exchangeAny(QUrl url, Destination destination, QByteArray method, HttpHeaders headers,
-                                    QDeadlineTimer deadline);
+                                    QDeadlineTimer deadline, std::optional<qint64> bodyLimit);
     QCoro::Task<Exchange> exchange(QUrl url, std::optional<QHostAddress> address, QByteArray method,
-                                   HttpHeaders headers, QDeadlineTimer deadline);
+                                   HttpHeaders headers, QDeadlineTimer deadline, std::optional<qint64> bodyLimit);
     QNetworkRequest networkRequest(const QUrl &url, const std::optional<QHostAddress> &address,
                                    const HttpHeaders &headers);
     QNetworkReply *start(const QNetworkRequest &request, const QByteArray &method);

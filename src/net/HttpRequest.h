@@ -17,4 +17,8 @@ struct HttpRequest {
     HttpHeaders headers;
     // For the whole exchange; the client's request time-out when absent.
     std::optional<std::chrono::milliseconds> timeout;
+    // Reads no more of the body than this, for a caller that needs only its
+    // start: a longer body is cut there and the answer says so. Past the
+    // client's maxBodySize a body still fails the request.
+    std::optional<qint64> bodyLimit;
 };

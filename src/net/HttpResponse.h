@@ -15,6 +15,8 @@ struct HttpResponse {
     // the caller used (never a test server's local address).
     QUrl url;
     QByteArray body;
+    // The body is the start of a longer one, cut at the request's bodyLimit.
+    bool isCut = false;
 
     [[nodiscard]] std::optional<QByteArray> header(QByteArrayView name) const { return headerValue(headers, name); }
 };

@@ -1,12 +1,14 @@
 #include "DiscoveryPrinters.h"
 #include "DiscoveryRun.h"
 #include "FixtureSites.h"
+#include "HttpClient.h"
 #include "NewsSearch.h"
 #include "ScopedConnectTo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -195,6 +197,114 @@ TEST_F(DiscoveryRunTest, ASlowSiteEndsWithWhatWasFoundInTime)
     EXPECT_EQ(result.name, "Acme Robotics");
     EXPECT_EQ(result.logo, "https://acme.example/apple-touch-icon.png");
     EXPECT_EQ(result.links.constFirst(), FoundLink({LinkKind::website, "https://acme.example"}));
+}
+
+// However many feeds a site declares, and however large they are, a run
+// proves only the first ones, a few at a time, reading the start of each.
+TEST_F(DiscoveryRunTest, ProofsAreBoundedWhateverTheSiteDeclares)
+{
+    // Every candidate answers after a pause, so that the proofs in flight
+    // show in the arrival times: more than the bound would arrive together.
+    constexpr auto answerAfter = 500ms;
+    server.setFallback([=](const TestHttpRequest &request) {
+        if (!request.path().startsWith("/feeds/"))
+            return TestHttpReply::withStatus(404);
+        return TestHttpReply::text(FixtureSites::rss("Feed", request.host)).after(answerAfter);
+    });
+    // The HTTP client opens at most six connections to one server, so every
+    // other candidate's host reaches this one by another name.
+    const QString port = QString::number(server.port());
+    const auto candidates = [](int count, const QString &even, const QString &odd) {
+        QStringList urls;
+        for (int i = 0; i < count; ++i)
+            urls.append((i % 2 ? odd : even).arg(i));
+        return urls;
+    };
+    const QStringList onTwoHosts = candidates(120, "https://many.example/feeds/%1.xml",
+                                              "https://feeds.many.example/feeds/%1.xml");
+    const QStringList onManyHosts = candidates(120, "https://host%1.example/feeds/feed.xml",
+                                               "https://host%1.example/feeds/feed.xml");
+    QStringList oddHosts;
+    for (int i = 1; i < 120; i += 2)
+        oddHosts.append(QString("host%1.example=localhost:%2").arg(i).arg(port));
+    const auto linkElements = [](const QStringList &urls) {
+        QByteArray links;
+        for (const QString &url : urls)
+            links += R"(<link rel="alternate" type="application/rss+xml" href=")" + url.toLatin1() + R"(">)";
+        return FixtureSites::html("<html><head><title>Many</title>" + links + "</head></html>");
+    };
+    const auto linkHeader = [](const QStringList &urls) {
+        QByteArrayList links;
+        for (const QString &url : urls)
+            links.append("<" + url.toLatin1() + R"(>; rel="alternate"; type="application/rss+xml")");
+        return FixtureSites::html("<html><head><title>Linked</title></head></html>").withHeader("Link", links.join(", "));
+    };
+    // A feed whose first entry comes within the bound, and one whose first
+    // comes after it, both longer than the HTTP client would ever read.
+    const auto padded = [](qsizetype before, qsizetype after) {
+        const QByteArray padding = "<!--" + QByteArray(before, ' ') + "-->";
+        const QByteArray rss = FixtureSites::rss("Large", "large.example");
+        const qsizetype item = rss.indexOf("<item>");
+        return TestHttpReply::text(rss.first(item) + padding + rss.sliced(item) + "<!--" + QByteArray(after, ' ') + "-->");
+    };
+
+    struct Case {
+        const char *name;
+        const char *domain;
+        std::function<void()> serve;
+        QString routes; // besides every host to the server
+        qsizetype proofs; // requests for candidates
+        qsizetype inFlight; // the most seen at once
+        QStringList proved;
+    };
+    const Case cases[] = {
+        {"a page declaring 120 feeds", "many.example", [&] { server.route("many.example", "/", linkElements(onTwoHosts)); },
+         "feeds.many.example=localhost:" + port, 50, 8, onTwoHosts.first(50)},
+        {"a Link header naming 120 hosts", "linked.example",
+         [&] { server.route("linked.example", "/", linkHeader(onManyHosts)); }, oddHosts.join(u','), 50, 8,
+         onManyHosts.first(50)},
+        {"two feeds longer than the client reads", "large.example",
+         [&] {
+             server.route("large.example", "/",
+                          FixtureSites::html(R"(<html><head><title>Large</title>
+                              <link rel="alternate" type="application/rss+xml" href="/feeds/early.xml">
+                              <link rel="alternate" type="application/rss+xml" href="/feeds/late.xml">
+                              </head></html>)"));
+             server.route("large.example", "/feeds/early.xml", padded(0, HttpClient::maxBodySize));
+             server.route("large.example", "/feeds/late.xml", padded(2 << 20, 0));
+         },
+         {}, 2, 2, {"https://large.example/feeds/early.xml"}},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        server.clearRequests();
+        each.serve();
+        const ScopedConnectTo routing(server.connectTo() + u',' + each.routes);
+
+        const DiscoveryResult result = run(QString::fromLatin1(each.domain));
+
+        QStringList proved;
+        for (const FoundFeed &feed : result.feeds.mid(1))
+            proved.append(feed.url);
+        proved.sort();
+        QStringList expected = each.proved;
+        expected.sort();
+        EXPECT_EQ(proved, expected);
+
+        QList<std::chrono::steady_clock::time_point> arrivals;
+        for (const TestHttpRequest &request : server.requests()) {
+            if (request.path().startsWith("/feeds/"))
+                arrivals.append(request.arrivedAt);
+        }
+        EXPECT_EQ(arrivals.size(), each.proofs);
+        qsizetype inFlight = 0;
+        for (const auto &arrival : arrivals) {
+            inFlight = std::max(inFlight, qsizetype(std::ranges::count_if(arrivals, [&](const auto &other) {
+                                    return other >= arrival && other - arrival < answerAfter - 100ms;
+                                })));
+        }
+        EXPECT_EQ(inFlight, each.inFlight);
+    }
 }
 
 } // namespace

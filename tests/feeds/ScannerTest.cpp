@@ -76,7 +76,10 @@ protected:
         return {};
     }
 
-    ScanReport scanAll() { return QCoro::waitFor(scanner.scanAll()); }
+    ScanReport scanAll(std::chrono::milliseconds limit = Scanner::timeLimit)
+    {
+        return QCoro::waitFor(scanner.scanAll(limit));
+    }
 
     QList<TestHttpRequest> requestsFor(const QByteArray &host)
     {
@@ -436,4 +439,57 @@ TEST_F(Scanning, AHostThatAsksForAPauseIsLeftAloneUntilThen)
     EXPECT_EQ(scanAll().scanned, 3);
     EXPECT_EQ(requestsFor("busy.example").size(), 3);
     EXPECT_FALSE(reread(other).lastError) << reread(other).lastErrorText().toStdString();
+}
+
+// Hosts that stall or trickle get their share of the scan's time, no more:
+// the feed of a company added after them is still read in the same scan.
+TEST_F(Scanning, StalledHostsCannotStarveTheFeedsAfterThem)
+{
+    const qint64 slow = company("slow.example");
+    QList<SourceRecord> stalled;
+    for (int i = 1; i <= 4; ++i) {
+        const QByteArray host = "stall" + QByteArray::number(i) + ".example";
+        server.route(host, "/feed", TestHttpReply::of(TestHttpReply::Kind::Stalled));
+        stalled.append(feed(slow, "https://" + QString::fromLatin1(host) + "/feed"));
+    }
+    TestHttpReply trickle = TestHttpReply::of(TestHttpReply::Kind::Trickle);
+    trickle.trickleInterval = 1ms;
+    server.route("trickle.example", "/feed", trickle);
+    stalled.append(feed(slow, "https://trickle.example/feed"));
+    const qint64 later = company("later.example");
+    const SourceRecord fine = feed(later, "https://later.example/feed");
+    server.route("later.example", "/feed", TestHttpReply::text(rss({{"Later news", "https://later.example/a"}})));
+
+    // Two batches share four seconds; each fetch alone could take a minute.
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(scanAll(4s), (ScanReport{.newItems = 1, .scanned = 6, .failed = 5}));
+    EXPECT_LT(seconds(std::chrono::steady_clock::now() - started), 15);
+
+    for (const SourceRecord &each : stalled)
+        EXPECT_EQ(reread(each).lastError, "The request timed out.") << each.url.toStdString();
+    EXPECT_FALSE(reread(fine).lastError);
+    EXPECT_TRUE(t.store->items(slow, 10).isEmpty());
+    const QList<ItemRecord> items = t.store->items(later, 10);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].title, "Later news");
+}
+
+TEST_F(Scanning, OneFetchStoresTheNewestThousandEntries)
+{
+    const qint64 acme = company("acme.com");
+    feed(acme, "https://acme.com/feed");
+    // Oldest first, so that keeping the document's first entries would keep
+    // the wrong ones.
+    const QDateTime newest(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC);
+    QList<Entry> entries;
+    for (int age = 1199; age >= 0; --age)
+        entries.append({QString("Entry %1").arg(age), QString("https://acme.com/%1").arg(age),
+                        rfc822(newest.addSecs(-60 * age))});
+    server.route("acme.com", "/feed", TestHttpReply::text(rss(entries)));
+
+    EXPECT_EQ(scanAll(), (ScanReport{.newItems = 1000, .scanned = 1, .failed = 0}));
+    const QList<ItemRecord> items = t.store->items(acme, 2000);
+    ASSERT_EQ(items.size(), 1000);
+    EXPECT_EQ(items.first().title, "Entry 0");
+    EXPECT_EQ(items.last().title, "Entry 999");
 }

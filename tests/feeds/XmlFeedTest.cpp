@@ -288,3 +288,25 @@ TEST(FeedDocument, AFeedWithoutEntriesIsAFeedOfNothing)
         EXPECT_FALSE(FeedParser::parse(c.document)) << c.document;
     }
 }
+
+// A reader that has only the start of a long document judges it by the
+// entries complete within it.
+TEST(XmlFeed, TheStartOfADocumentYieldsItsCompleteEntries)
+{
+    const QByteArray whole = rss("<item><title>One</title><link>https://acme.com/1</link></item>"
+                                 "<item><title>Two</title><link>https://acme.com/2</link></item>");
+    const qsizetype secondItem = whole.indexOf("<item>", whole.indexOf("</item>"));
+    const std::pair<QByteArray, qsizetype> cases[] = {
+        {whole, 2},
+        {whole.first(secondItem + 15), 1},
+        {"\n" + whole.first(secondItem), 1},
+        {whole.first(whole.indexOf("</item>")), 0},
+        {whole.first(secondItem) + "</item>", 0},
+        {R"({"version": "https://jsonfeed.org/version/1.1", "items": [{"url": "https://acme.com/1", "title": "One"})", 0},
+    };
+    for (const auto &[start, items] : cases) {
+        const std::optional<ParsedFeed> feed = FeedParser::parseStart(start);
+        EXPECT_EQ(feed ? feed->items.size() : 0, items) << start.toStdString();
+    }
+    EXPECT_FALSE(FeedParser::parse(whole.first(secondItem))) << "only a start is read as one";
+}

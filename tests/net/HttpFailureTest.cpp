@@ -64,6 +64,34 @@ TEST_F(HttpFailureTest, BodyIsReadUpToTheLimit)
     EXPECT_EQ(overLimit.error().description, "response too large");
 }
 
+// A request that needs only the start of a body gets it, cut, whatever the
+// server announces or keeps sending.
+TEST_F(HttpFailureTest, ARequestsBodyLimitCutsTheBody)
+{
+    constexpr qint64 limit = 100'000;
+    struct Case {
+        const char *name;
+        TestHttpReply reply;
+        qint64 size;
+        bool isCut;
+    };
+    const Case cases[] = {
+        {"at the limit", TestHttpReply::text(QByteArray(limit, 'x')), limit, false},
+        {"one byte over", TestHttpReply::text(QByteArray(limit + 1, 'x')), limit, true},
+        {"endless", TestHttpReply::endless(), limit, true},
+        {"announced past the client's own limit", TestHttpReply::endless(HttpClient::maxBodySize + 1), limit, true},
+    };
+    for (const Case &each : cases) {
+        server.route("news.example", "/feed", each.reply);
+        const HttpResult result = send({.url = QUrl("https://news.example/feed"), .bodyLimit = limit});
+
+        ASSERT_TRUE(result) << each.name << ": " << result.error().description.toStdString();
+        EXPECT_EQ(result->status, 200) << each.name;
+        EXPECT_EQ(result->body.size(), each.size) << each.name;
+        EXPECT_EQ(result->isCut, each.isCut) << each.name;
+    }
+}
+
 // However fast the server sends, only a client that stops reading passes.
 TEST_F(HttpFailureTest, EndlessBodyStopsAtTheLimit)
 {
