@@ -189,23 +189,31 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, std::chrono
         recordFetch(source, std::nullopt, std::nullopt, QStringLiteral("HTTP ") + QString::number(result->status));
         co_return Outcome{.failed = true};
     }
-    const std::optional<ParsedFeed> feed = FeedParser::parseDocument(result->body);
+    std::optional<ParsedFeed> feed = FeedParser::parseDocument(result->body);
     if (!feed) {
         recordFetch(source, std::nullopt, std::nullopt, QStringLiteral("unparseable"));
         co_return Outcome{.failed = true};
     }
 
     const QDateTime now = m_now();
+    QList<ParsedItem> entries = std::move(feed->items);
+    if (entries.size() > maxItemsPerFetch) {
+        // Only the newest are worked out; an entry without a date is as new
+        // as now, one dated a day ahead or more is never stored anyway.
+        const auto date = [&](const ParsedItem &entry) { return entry.published.value_or(now); };
+        entries.removeIf([&](const ParsedItem &entry) { return date(entry) >= now.addSecs(86400); });
+        std::ranges::stable_sort(entries, std::ranges::greater(), date);
+        if (entries.size() > maxItemsPerFetch) {
+            qCInfo(lcScanner, "%s: kept the newest %lld entries, dropped %lld older ones", qUtf8Printable(source.url),
+                   static_cast<long long>(maxItemsPerFetch),
+                   static_cast<long long>(entries.size() - maxItemsPerFetch));
+            entries.resize(maxItemsPerFetch);
+        }
+    }
     QList<ItemRecord> items;
-    for (const ParsedItem &entry : feed->items) {
+    for (const ParsedItem &entry : std::as_const(entries)) {
         if (std::optional<ItemRecord> item = record(entry, source, now))
             items.append(std::move(*item));
-    }
-    if (items.size() > maxItemsPerFetch) {
-        std::ranges::stable_sort(items, std::ranges::greater(), &ItemRecord::publishedAt);
-        qCInfo(lcScanner, "%s: kept the newest %lld entries, dropped %lld older ones", qUtf8Printable(source.url),
-               static_cast<long long>(maxItemsPerFetch), static_cast<long long>(items.size() - maxItemsPerFetch));
-        items.resize(maxItemsPerFetch);
     }
     int inserted = 0;
     try {
