@@ -178,11 +178,12 @@ TEST_F(DiscoveryRunTest, ContentCannotSendRequestsIntoTheUsersNetwork)
     const DiscoveryResult result = run("trap.example");
 
     EXPECT_EQ(result.logo, "https://trap.example/favicon.ico");
+    bool redirected = false;
     for (const TestHttpRequest &request : server.requests()) {
-        if (request.host != "trap.example") {
-            EXPECT_EQ(request.host, "192.168.0.1") << "only a redirect hop may leave the site";
-        }
+        EXPECT_EQ(request.host, "trap.example") << "nothing leaves the site, a redirect hop neither";
+        redirected = redirected || request.path() == "/newsroom";
     }
+    EXPECT_TRUE(redirected) << "the page that redirects inward was asked for";
     EXPECT_EQ(result.links, QList<FoundLink>({{LinkKind::website, "https://trap.example"}}));
 }
 
