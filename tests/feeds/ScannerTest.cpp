@@ -1,3 +1,4 @@
+#include "Database.h"
 #include "ParsedItem.h"
 #include "Scanner.h"
 #include "ScopedConnectTo.h"
@@ -399,7 +400,13 @@ TEST_F(Scanning, ASecondFullScanDuringOneReturnsZerosButACompanyScanProceeds)
     EXPECT_EQ(requestsFor("other.com").size(), 2);
 }
 
-TEST_F(Scanning, AHostThatAsksForAPauseIsLeftAloneUntilThen)
+// Both answers that may ask for a pause: too many requests, and a service
+// unavailable for a while.
+class Pausing : public Scanning, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(Pausing, AHostThatAsksForAPauseIsLeftAloneUntilThen)
 {
     const qint64 acme = company("acme.com");
     const SourceRecord busy = feed(acme, "https://busy.example/one");
@@ -413,7 +420,7 @@ TEST_F(Scanning, AHostThatAsksForAPauseIsLeftAloneUntilThen)
             co_await QCoro::sleepFor(10ms);
     });
     const QByteArray items = rss({{"Acme ships", "https://acme.com/a"}});
-    TestHttpReply pause = TestHttpReply::withStatus(429);
+    TestHttpReply pause = TestHttpReply::withStatus(GetParam());
     pause.headers.append(std::pair<QByteArray, QByteArray>("Retry-After", "120"));
     server.route("busy.example", "/one", pause);
     server.route("busy.example", "/two", TestHttpReply::text(items));
@@ -423,7 +430,7 @@ TEST_F(Scanning, AHostThatAsksForAPauseIsLeftAloneUntilThen)
     const ScanReport first = scanAll();
     EXPECT_EQ(first.scanned, 2);
     EXPECT_EQ(first.failed, 1);
-    EXPECT_EQ(reread(busy).lastErrorText(), "HTTP 429");
+    EXPECT_EQ(reread(busy).lastErrorText(), "HTTP " + QString::number(GetParam()));
     EXPECT_EQ(requestsFor("busy.example").size(), 1);
 
     // A minute on, the host is still skipped, silently; others are asked.
@@ -439,6 +446,31 @@ TEST_F(Scanning, AHostThatAsksForAPauseIsLeftAloneUntilThen)
     EXPECT_EQ(scanAll().scanned, 3);
     EXPECT_EQ(requestsFor("busy.example").size(), 3);
     EXPECT_FALSE(reread(other).lastError) << reread(other).lastErrorText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, Pausing, testing::Values(429, 503));
+
+// A feed whose items cannot be written records why, stores none of them, and
+// the scan goes on with the others.
+TEST_F(Scanning, AFailedWriteIsTheFeedsFailureAlone)
+{
+    const qint64 acme = company("acme.com");
+    server.route("doomed.example", "/feed", TestHttpReply::text(rss({{"Doomed one", "https://acme.com/d1"},
+                                                                      {"Fine one", "https://acme.com/f1"}})));
+    server.route("other.example", "/feed", TestHttpReply::text(rss({{"Other news", "https://acme.com/o1"}})));
+    const SourceRecord doomed = feed(acme, "https://doomed.example/feed");
+    const SourceRecord other = feed(acme, "https://other.example/feed");
+    Database(t.path()).execute("CREATE TRIGGER refuse BEFORE INSERT ON item WHEN NEW.title LIKE 'Doomed%' "
+                               "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+
+    EXPECT_EQ(scanAll(), (ScanReport{.newItems = 1, .scanned = 2, .failed = 1}));
+    EXPECT_TRUE(reread(doomed).lastErrorText().contains("the disk is full")) << reread(doomed).lastErrorText().toStdString();
+    EXPECT_EQ(reread(doomed).failureCount, 1);
+    EXPECT_FALSE(reread(other).lastError);
+    QStringList titles;
+    for (const ItemRecord &item : t.store->items(acme, 10))
+        titles.append(item.title);
+    EXPECT_EQ(titles, QStringList{"Other news"}) << "the doomed feed's batch is written whole or not at all";
 }
 
 // Hosts that stall or trickle get their share of the scan's time, no more:
