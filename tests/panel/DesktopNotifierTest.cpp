@@ -134,6 +134,29 @@ TEST_F(DesktopNotifierTest, AGatheredNoticeAsksForThePanel)
     EXPECT_FALSE(story().isRead);
 }
 
+// Only the notice's own default action opens its story, and only while the
+// notice is shown. A later notice's action, answered in order on the bus,
+// shows that the ones before it have been seen.
+TEST_F(DesktopNotifierTest, OtherActionsAndClosedNoticesOpenNothing)
+{
+    DesktopNotifier notifier(model());
+    bool panelRequested = false;
+    QObject::connect(&notifier, &DesktopNotifier::panelRequested, [&] { panelRequested = true; });
+    Q_EMIT model().storiesArrived({{"Acme", "Acme recalls every widget — 2 outlets", story()}});
+    ASSERT_TRUE(waitUntil([&] { return fake.shown.size() == 1; }));
+
+    Q_EMIT fake.ActionInvoked(1, "snooze");
+    Q_EMIT fake.NotificationClosed(1, 2);
+    Q_EMIT fake.ActionInvoked(1, "default");
+    Q_EMIT model().storiesArrived({{"4 new stories for Acme", "One\nTwo\nThree", std::nullopt}});
+    ASSERT_TRUE(waitUntil([&] { return fake.shown.size() == 2; }));
+    Q_EMIT fake.ActionInvoked(2, "default");
+    ASSERT_TRUE(waitUntil([&] { return panelRequested; }));
+
+    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_FALSE(story().isRead);
+}
+
 // A headline is shown as written: a server that reads markup in the body
 // gets it escaped, one that does not gets it as it is; the summary is plain
 // text by the protocol either way. The server is asked once.
