@@ -15,7 +15,14 @@ const QUrl home("https://acme.example/");
 class LinkHuntTest : public testing::Test
 {
 protected:
-    QList<Candidate> pages(LinkKind kind) const { return hunt.pages().value(kind); }
+    // A kind's candidate pages, best first.
+    QStringList pages(LinkKind kind) const
+    {
+        QStringList urls;
+        for (const Candidate &candidate : hunt.pages().value(kind))
+            urls.append(candidate.url);
+        return urls;
+    }
     std::optional<Candidate> profile(LinkKind kind) const
     {
         const auto found = hunt.profiles().constFind(kind);
@@ -25,28 +32,28 @@ protected:
     LinkHunt hunt{"acme.example"};
 };
 
-TEST_F(LinkHuntTest, OwnPagesAreScoredByPathDepthAndLabel)
+// A page named for what it is beats one that is not, and a shallow path
+// beats a deep one.
+TEST_F(LinkHuntTest, OwnPagesRankByLabelAndPathDepth)
 {
+    hunt.consider(u"/about/newsroom", u"Latest", home);
+    hunt.consider(u"https://www.acme.example/newsroom/", u"Latest", home);
     hunt.consider(u"/newsroom", u"Newsroom", home);
-    EXPECT_EQ(pages(LinkKind::press), QList<Candidate>({{22, "https://acme.example/newsroom"}}));
-
-    LinkHunt unlabelled("acme.example");
-    unlabelled.consider(u"https://www.acme.example/newsroom/", u"Latest", home);
-    EXPECT_EQ(unlabelled.pages().value(LinkKind::press), QList<Candidate>({{17, "https://www.acme.example/newsroom"}}));
+    EXPECT_EQ(pages(LinkKind::press), QStringList({"https://acme.example/newsroom", "https://www.acme.example/newsroom",
+                                                   "https://acme.example/about/newsroom"}));
 }
 
 TEST_F(LinkHuntTest, ArticlesRevealTheirSection)
 {
     hunt.consider(u"/news/2024/launch", u"Read the whole story of our launch", home);
-    EXPECT_EQ(pages(LinkKind::press),
-              QList<Candidate>({{15, "https://acme.example/news"}, {5, "https://acme.example/news/2024/launch"}}));
+    EXPECT_EQ(pages(LinkKind::press), QStringList({"https://acme.example/news", "https://acme.example/news/2024/launch"}));
     EXPECT_EQ(hunt.unresolved(), QList<LinkKind>({LinkKind::blog, LinkKind::ir}));
 }
 
 TEST_F(LinkHuntTest, AnInvestorSubDomainIsAnInvestorPage)
 {
     hunt.consider(u"https://investors.acme.example/", {}, home);
-    EXPECT_EQ(pages(LinkKind::ir), QList<Candidate>({{15, "https://investors.acme.example"}}));
+    EXPECT_EQ(pages(LinkKind::ir), QStringList{"https://investors.acme.example"});
     EXPECT_EQ(hunt.unresolved(), QList<LinkKind>({LinkKind::press, LinkKind::blog}));
 }
 
@@ -73,15 +80,15 @@ TEST_F(LinkHuntTest, RememberKeepsTheThreeBestOfAKind)
     hunt.remember(LinkKind::press, {15, "https://acme.example/a"});
     hunt.remember(LinkKind::blog, {15, "https://acme.example/b"});
     hunt.remember(LinkKind::blog, {10, "https://acme.example/b"});
-    EXPECT_EQ(pages(LinkKind::press), QList<Candidate>({{15, "https://acme.example/a"}}));
-    EXPECT_EQ(pages(LinkKind::blog), QList<Candidate>({{15, "https://acme.example/b"}}));
+    EXPECT_EQ(hunt.pages().value(LinkKind::press), QList<Candidate>({{15, "https://acme.example/a"}}));
+    EXPECT_EQ(hunt.pages().value(LinkKind::blog), QList<Candidate>({{15, "https://acme.example/b"}}));
 
     hunt.remember(LinkKind::press, {12, "https://acme.example/longer"});
     hunt.remember(LinkKind::press, {12, "https://acme.example/c"});
     hunt.remember(LinkKind::press, {9, "https://acme.example/d"});
-    EXPECT_EQ(pages(LinkKind::press), QList<Candidate>({{15, "https://acme.example/a"},
-                                                        {12, "https://acme.example/c"},
-                                                        {12, "https://acme.example/longer"}}));
+    EXPECT_EQ(hunt.pages().value(LinkKind::press), QList<Candidate>({{15, "https://acme.example/a"},
+                                                                      {12, "https://acme.example/c"},
+                                                                      {12, "https://acme.example/longer"}}));
 }
 
 TEST_F(LinkHuntTest, CompanyProfilesOutrankPersonalOnes)
@@ -118,7 +125,7 @@ TEST_F(LinkHuntTest, PagesAreFedProfilesFirstThenAnchors)
                   <a href="https://x.com/acme_support">Support</a> <a href="press/">Press</a>)",
                QUrl("https://acme.example/about")});
     EXPECT_EQ(profile(LinkKind::x), Candidate({0, "https://x.com/acme"}));
-    EXPECT_EQ(pages(LinkKind::press), QList<Candidate>({{21, "https://acme.example/press"}}));
+    EXPECT_EQ(pages(LinkKind::press), QStringList{"https://acme.example/press"});
     EXPECT_EQ(hunt.confirmed(), QSet<QString>({"https://acme.example/about"}));
 }
 
