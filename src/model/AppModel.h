@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddOutcome.h"
 #include "CatalogRecord.h"
 #include "Company.h"
 #include "CompanyItems.h"
@@ -214,7 +215,10 @@ public:
                                           const QString &aliases = {}, const QVariantList &links = {}) const;
 
     // Editing. Store errors are ignored: the panel shows what reload finds.
-    Q_INVOKABLE void addCompany(const CompanyDraft &draft);
+    // Adding is the exception, as the form stays open when nothing was
+    // stored: the company is stored before this returns, and its feeds are
+    // looked for and read in the background.
+    Q_INVOKABLE AddOutcomes::AddOutcome addCompany(const CompanyDraft &draft);
     Q_INVOKABLE void updateCompany(const Company &company, const QString &name, const QString &aliases,
                                    const QColor &tint, const QList<LinkDraft> &links);
     void apply(const QList<LinkDraft> &drafts, qint64 companyId);
@@ -329,7 +333,7 @@ private:
     // What the notices of a scan about to start compare against.
     StoryNotices::Scan noticeBaseline();
     void fileDiscoveredPublishers();
-    QCoro::Task<> populate(CompanyDraft draft, QString domain);
+    QCoro::Task<> populate(CompanyDraft draft, CompanyRecord company, QString guessedName);
     QCoro::Task<> takeLogoImage(QByteArray data, qint64 companyId, QString domain);
     // Starts a scan of one company without waiting for it.
     void rescan(qint64 companyId);
