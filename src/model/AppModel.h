@@ -163,6 +163,9 @@ public:
     Q_INVOKABLE int itemCount(qint64 companyId);
     // Hidden items in the store; 0 when the count cannot be read.
     Q_INVOKABLE int hiddenItemCount();
+    // Every item in the store, shown or not, as "Delete all" deletes them;
+    // 0 when the count cannot be read.
+    Q_INVOKABLE int totalItemCount();
     // The ids of the stored items in the span that match a search,
     // ascending; none when the read fails.
     QList<qint64> matchingItemIds(const SearchQuery &query, qint64 lowestId, qint64 highestId);
