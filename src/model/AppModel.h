@@ -32,6 +32,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -110,6 +111,9 @@ public:
     [[nodiscard]] QVariantMap populatingByText() const;
     [[nodiscard]] QDateTime lastScan() const { return m_lastScan; }
     [[nodiscard]] QDateTime nextScan() const { return m_nextScan; }
+    // How long until the timer's next scan; nothing while it does not run.
+    // nextScan tells the same time.
+    [[nodiscard]] std::optional<std::chrono::milliseconds> untilTimedScan() const;
     [[nodiscard]] const QList<Publisher> &publishers() const { return m_publishers; }
     [[nodiscard]] const QList<SourceRecord> &feeds() const { return m_feeds; }
     [[nodiscard]] QList<SourceRecord> failingFeeds() const;
