@@ -65,7 +65,7 @@ int run(int argc, char **argv)
     const QString snapshot = qEnvironmentVariable("PELMOR_DEBUG_SNAPSHOT");
     const auto debugWidth = WindowFrame::debugWidth(qEnvironmentVariable("PELMOR_DEBUG_WIDTH"));
     QSettings settings(QStringLiteral("pelmor"), QStringLiteral("pelmor"));
-    WindowFrame frame(window, settings);
+    WindowFrame frame(window, settings, WindowFrame::placementOn(QGuiApplication::platformName()));
     if (debugWidth)
         frame.center(*debugWidth);
     else if (!snapshot.isEmpty())
