@@ -2,13 +2,7 @@
 # `cpack -G DEB` makes of it (scripts/package builds and checks one).
 include(GNUInstallDirs)
 
-# The metainfo's component id is the project page's host reversed, with the
-# program's name: https://oxbell.invalid/pelmor gives invalid.oxbell.pelmor.
-string(REGEX REPLACE "^[a-z]+://([^/:]+).*$" "\\1" homepage_host "${PELMOR_HOMEPAGE}")
-string(REPLACE "." ";" host_labels "${homepage_host}")
-list(REVERSE host_labels)
-list(JOIN host_labels "." PELMOR_APP_ID)
-string(APPEND PELMOR_APP_ID ".pelmor")
+# The metainfo's component id is the application id (ProjectAddresses.cmake).
 # The pictures scripts/snapshots renders, published under the project page.
 string(REGEX REPLACE "/+$" "" PELMOR_SCREENSHOTS "${PELMOR_HOMEPAGE}")
 string(APPEND PELMOR_SCREENSHOTS "/screenshots")

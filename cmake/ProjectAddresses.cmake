@@ -11,6 +11,15 @@ set(PELMOR_CONTACT "pelmor@oxbell.invalid" CACHE STRING
 string(REGEX REPLACE "/+$" "" PELMOR_OPML_NAMESPACE "${PELMOR_HOMEPAGE}")
 string(APPEND PELMOR_OPML_NAMESPACE "/opml")
 
+# The application id is the project page's host reversed, with the program's
+# name: https://oxbell.invalid/pelmor gives invalid.oxbell.pelmor. It names
+# the package's metainfo and the panel's name on the session bus.
+string(REGEX REPLACE "^[a-z]+://([^/:]+).*$" "\\1" homepage_host "${PELMOR_HOMEPAGE}")
+string(REPLACE "." ";" host_labels "${homepage_host}")
+list(REVERSE host_labels)
+list(JOIN host_labels "." PELMOR_APP_ID)
+string(APPEND PELMOR_APP_ID ".pelmor")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ProjectAddresses.h.in
     ${CMAKE_BINARY_DIR}/generated/ProjectAddresses.h @ONLY)
 add_library(pelmor_project_addresses INTERFACE)

@@ -292,6 +292,11 @@ int AppModel::hiddenItemCount()
     return static_cast<int>(orEmpty([&] { return m_store.hiddenItemCount(); }));
 }
 
+int AppModel::totalItemCount()
+{
+    return static_cast<int>(orEmpty([&] { return m_store.totalItemCount(); }));
+}
+
 QList<qint64> AppModel::matchingItemIds(const SearchQuery &query, qint64 lowestId, qint64 highestId)
 {
     return orEmpty([&] { return m_store.matchingItemIds(query, lowestId, highestId); });

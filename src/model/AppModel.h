@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddOutcome.h"
 #include "CatalogRecord.h"
 #include "Company.h"
 #include "CompanyItems.h"
@@ -31,6 +32,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -109,6 +111,9 @@ public:
     [[nodiscard]] QVariantMap populatingByText() const;
     [[nodiscard]] QDateTime lastScan() const { return m_lastScan; }
     [[nodiscard]] QDateTime nextScan() const { return m_nextScan; }
+    // How long until the timer's next scan; nothing while it does not run.
+    // nextScan tells the same time.
+    [[nodiscard]] std::optional<std::chrono::milliseconds> untilTimedScan() const;
     [[nodiscard]] const QList<Publisher> &publishers() const { return m_publishers; }
     [[nodiscard]] const QList<SourceRecord> &feeds() const { return m_feeds; }
     [[nodiscard]] QList<SourceRecord> failingFeeds() const;
@@ -162,6 +167,9 @@ public:
     Q_INVOKABLE int itemCount(qint64 companyId);
     // Hidden items in the store; 0 when the count cannot be read.
     Q_INVOKABLE int hiddenItemCount();
+    // Every item in the store, shown or not, as "Delete all" deletes them;
+    // 0 when the count cannot be read.
+    Q_INVOKABLE int totalItemCount();
     // The ids of the stored items in the span that match a search,
     // ascending; none when the read fails.
     QList<qint64> matchingItemIds(const SearchQuery &query, qint64 lowestId, qint64 highestId);
@@ -214,7 +222,10 @@ public:
                                           const QString &aliases = {}, const QVariantList &links = {}) const;
 
     // Editing. Store errors are ignored: the panel shows what reload finds.
-    Q_INVOKABLE void addCompany(const CompanyDraft &draft);
+    // Adding is the exception, as the form stays open when nothing was
+    // stored: the company is stored before this returns, and its feeds are
+    // looked for and read in the background.
+    Q_INVOKABLE AddOutcomes::AddOutcome addCompany(const CompanyDraft &draft);
     Q_INVOKABLE void updateCompany(const Company &company, const QString &name, const QString &aliases,
                                    const QColor &tint, const QList<LinkDraft> &links);
     void apply(const QList<LinkDraft> &drafts, qint64 companyId);
@@ -329,7 +340,7 @@ private:
     // What the notices of a scan about to start compare against.
     StoryNotices::Scan noticeBaseline();
     void fileDiscoveredPublishers();
-    QCoro::Task<> populate(CompanyDraft draft, QString domain);
+    QCoro::Task<> populate(CompanyDraft draft, CompanyRecord company, QString guessedName);
     QCoro::Task<> takeLogoImage(QByteArray data, qint64 companyId, QString domain);
     // Starts a scan of one company without waiting for it.
     void rescan(qint64 companyId);

@@ -39,28 +39,29 @@ CompanyDraft AppModel::companyDraft(const QString &domain, const QString &name, 
     return draft;
 }
 
-void AppModel::addCompany(const CompanyDraft &draft)
+AddOutcome AppModel::addCompany(const CompanyDraft &draft)
 {
     const QString domain = Discovery::normalize(draft.domain);
     if (!Discovery::isValidDomain(domain))
-        return;
-    populate(draft, domain);
-}
-
-QCoro::Task<> AppModel::populate(CompanyDraft draft, QString domain)
-{
-    const QPointer<AppModel> self(this);
+        return AddOutcome::notADomain;
     const QString guessedName = draft.name.isEmpty() ? Discovery::prettyName(domain) : draft.name;
-
     // A domain already tracked comes back as it is stored, and is filled
-    // again below: discovery runs anew and what it finds is merged in.
+    // again: discovery runs anew and what it finds is merged in.
     CompanyRecord company;
     try {
         company = CompanyFiling::add(m_store, guessedName, domain, draft.aliases);
     } catch (const DatabaseError &error) {
         qCWarning(lcStore, "could not add %s: %s", qUtf8Printable(domain), error.what());
-        co_return;
+        return AddOutcome::notStored;
     }
+    populate(draft, company, guessedName);
+    return AddOutcome::added;
+}
+
+QCoro::Task<> AppModel::populate(CompanyDraft draft, CompanyRecord company, QString guessedName)
+{
+    const QPointer<AppModel> self(this);
+    const QString domain = company.domain;
     const qint64 id = *company.id;
     ignoringErrors([&] { m_store.fileCompanySites(); });
     setPopulating(id, QStringLiteral("Looking for feeds"));

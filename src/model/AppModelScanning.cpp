@@ -27,6 +27,13 @@ void AppModel::startTimer()
            &AppModel::nextScanChanged);
 }
 
+std::optional<std::chrono::milliseconds> AppModel::untilTimedScan() const
+{
+    if (!m_timer.isActive())
+        return std::nullopt;
+    return m_timer.remainingTimeAsDuration();
+}
+
 void AppModel::rescan()
 {
     scan();
@@ -50,7 +57,11 @@ QCoro::Task<> AppModel::scan(std::optional<qint64> companyId)
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     update(m_lastScan, now, &AppModel::lastScanChanged);
-    if (!companyId)
+    // A full scan, timed or asked for, starts the interval again: the next
+    // timed scan comes a whole interval after it, when the footer says.
+    if (!companyId && m_timer.isActive())
+        startTimer();
+    else if (!companyId)
         update(m_nextScan, now.addSecs(qint64(m_scanIntervalMinutes) * 60), &AppModel::nextScanChanged);
     fileDiscoveredPublishers();
     pruneWithoutReload();

@@ -19,15 +19,26 @@ QList<QColor> CompanyForms::tints()
 
 bool CompanyForms::isValidDomain(const QString &typed)
 {
-    return Discovery::isValidDomain(typed);
+    return Discovery::isValidDomain(Discovery::normalize(typed));
 }
 
 QString CompanyForms::domainNote(const QString &typed, const QString &discoveryNote)
 {
-    if (!discoveryNote.isEmpty())
-        return discoveryNote;
     if (!typed.isEmpty() && !isValidDomain(typed))
-        return QStringLiteral("Needs a full domain, such as example.com");
+        return tr("Needs a full domain, such as example.com");
+    return discoveryNote;
+}
+
+QString CompanyForms::refusalNote(AddOutcome outcome)
+{
+    switch (outcome) {
+    case AddOutcome::added:
+        return {};
+    case AddOutcome::notADomain:
+        return tr("Needs a full domain, such as example.com");
+    case AddOutcome::notStored:
+        return tr("Could not be stored: the database refused it. Nothing was added.");
+    }
     return {};
 }
 

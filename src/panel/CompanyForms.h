@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AddOutcome.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -20,11 +22,14 @@ public:
 
     [[nodiscard]] static QList<QColor> tints();
 
-    // Whether the typed text, normalised, names a full domain.
+    // Whether the typed text, normalised, names a full domain: the form
+    // judges what the model would store.
     Q_INVOKABLE static bool isValidDomain(const QString &typed);
-    // The note under the domain field: the discovery's summary when there is
-    // one, else a hint for a typed domain that is not a full one.
+    // The note under the domain field: a hint while the typed domain is not
+    // a full one, else the discovery's summary when there is one.
     Q_INVOKABLE static QString domainNote(const QString &typed, const QString &discoveryNote);
+    // Why the model did not add the company; empty once it did.
+    Q_INVOKABLE static QString refusalNote(AddOutcomes::AddOutcome outcome);
     Q_INVOKABLE static QString discoverySummary(int feedCount, int linkCount);
     Q_INVOKABLE static QString removalWarning(const QString &name, int feedCount, int itemCount);
     // Whether two colours are the same tile colour, as the stored 0xRRGGBB

@@ -9,6 +9,7 @@
 // AppModel, the list models as creatable types, the view values and records
 // as value types, and each enumeration under its own name (Severity.high).
 
+#include "AddOutcome.h"
 #include "AppModel.h"
 #include "CompanyListModel.h"
 #include "FeedListModel.h"
@@ -233,6 +234,12 @@ namespace PaywallForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(Paywalls)
 QML_NAMED_ELEMENT(Paywall)
+}
+
+namespace AddOutcomeForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(AddOutcomes)
+QML_NAMED_ELEMENT(AddOutcome)
 }
 
 namespace LinkKindForeign {

@@ -5,9 +5,11 @@
 #include "DiscoveryPreview.h"
 #include "FloatOnTop.h"
 #include "PanelEngine.h"
+#include "PanelInstance.h"
 #include "PanelTypes.h"
 #include "Scanner.h"
 #include "Snapshot.h"
+#include "ProjectAddresses.h"
 #include "Store.h"
 #include "WindowDiagnostic.h"
 #include "WindowFrame.h"
@@ -42,6 +44,13 @@ int run(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Oxbell"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pelmor"));
 
+    // A second panel shows the first and leaves; a picture is a run of its
+    // own beside any panel.
+    const QString snapshot = qEnvironmentVariable("PELMOR_DEBUG_SNAPSHOT");
+    PanelInstance instance(QDBusConnection::sessionBus(), QString::fromUtf8(ProjectAddresses::applicationId));
+    if (snapshot.isEmpty() && instance.start() == PanelInstance::Start::handedOver)
+        return 0;
+
     // Nothing runs without a database: a broken one stops here, before any window.
     AppModel model(Store::shared(), Scanner::shared());
     AppModelSingleton::setInstance(&model);
@@ -51,21 +60,23 @@ int run(int argc, char **argv)
     if (!window)
         return 1;
 
-    // Stories worth telling reach the desktop while the panel runs; the
-    // command line never notifies.
+    // Stories worth telling reach the desktop from the one panel of the
+    // session; the command line never notifies, so a scan it runs beside the
+    // panel tells nothing twice.
     DesktopNotifier notifier(model);
-    QObject::connect(&notifier, &DesktopNotifier::panelRequested, window, [window] {
+    const auto showPanel = [window] {
         window->show();
         window->raise();
         window->requestActivate();
-    });
+    };
+    QObject::connect(&notifier, &DesktopNotifier::panelRequested, window, showPanel);
+    QObject::connect(&instance, &PanelInstance::activated, window, showPanel);
 
     // A snapshot pictures the database as it is, in the default frame or the
     // debug width: it neither scans nor touches the saved frame.
-    const QString snapshot = qEnvironmentVariable("PELMOR_DEBUG_SNAPSHOT");
     const auto debugWidth = WindowFrame::debugWidth(qEnvironmentVariable("PELMOR_DEBUG_WIDTH"));
     QSettings settings(QStringLiteral("pelmor"), QStringLiteral("pelmor"));
-    WindowFrame frame(window, settings);
+    WindowFrame frame(window, settings, WindowFrame::placementOn(QGuiApplication::platformName()));
     if (debugWidth)
         frame.center(*debugWidth);
     else if (!snapshot.isEmpty())

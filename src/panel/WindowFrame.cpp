@@ -24,10 +24,18 @@ QRect WindowFrame::clamped(QRect frame, const QRect &available, const QSize &min
     return frame;
 }
 
-WindowFrame::WindowFrame(QWindow *window, QSettings &settings, QObject *parent)
+WindowFrame::Placement WindowFrame::placementOn(QStringView platformName)
+{
+    // Wayland's platform names all begin so ("wayland", "wayland-egl", ...);
+    // a Wayland client cannot learn or choose where its window is.
+    return platformName.startsWith(u"wayland") ? Placement::sizeOnly : Placement::frame;
+}
+
+WindowFrame::WindowFrame(QWindow *window, QSettings &settings, Placement placement, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_settings(settings)
+    , m_placement(placement)
 {
 }
 
@@ -35,8 +43,14 @@ void WindowFrame::restore()
 {
     const QVariant saved = m_settings.value(settingsKey);
     const QRect frame = saved.canConvert<QRect>() && saved.toRect().isValid() ? saved.toRect() : centered(defaultSize);
-    m_window->setGeometry(clamped(frame, available(), m_window->minimumSize(), m_window->maximumSize()));
-
+    const QRect placed = clamped(frame, available(), m_window->minimumSize(), m_window->maximumSize());
+    if (m_placement == Placement::sizeOnly) {
+        m_window->resize(placed.size());
+        for (const auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
+            connect(m_window, changed, this, &WindowFrame::save);
+        return;
+    }
+    m_window->setGeometry(placed);
     for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
         connect(m_window, changed, this, &WindowFrame::save);
 }
@@ -49,7 +63,14 @@ void WindowFrame::center(qreal width)
 
 void WindowFrame::save()
 {
-    m_settings.setValue(settingsKey, m_window->geometry());
+    if (m_placement == Placement::frame) {
+        m_settings.setValue(settingsKey, m_window->geometry());
+        return;
+    }
+    // The position the window reports here is not where it is: the one
+    // stored before stays, for a session that can place the window.
+    const QRect saved = m_settings.value(settingsKey).toRect();
+    m_settings.setValue(settingsKey, QRect(saved.isValid() ? saved.topLeft() : QPoint(), m_window->size()));
 }
 
 QRect WindowFrame::available() const

@@ -426,6 +426,14 @@ qint64 Store::hiddenItemCount()
     });
 }
 
+qint64 Store::totalItemCount()
+{
+    return read([](Database &database) {
+        Statement row = database.prepare("SELECT COUNT(*) FROM item");
+        return row.step() ? row.int64(0) : 0;
+    });
+}
+
 qint64 Store::lastItemId()
 {
     return read([](Database &database) {

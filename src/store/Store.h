@@ -108,6 +108,9 @@ public:
     void setHidden(bool hidden, const QList<qint64> &itemIds);
     void unhideAllItems();
     qint64 hiddenItemCount();
+    // Every stored item, of every company and feed, hidden or not: what
+    // deleteAllItems() deletes.
+    qint64 totalItemCount();
     // The highest id of a stored item; 0 when there is none.
     qint64 lastItemId();
     // Deletes the items published more than `olderThanDays` days ago.

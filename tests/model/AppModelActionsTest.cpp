@@ -1,3 +1,4 @@
+#include "Database.h"
 #include "FixtureSites.h"
 #include "Logos.h"
 #include "ModelTesting.h"
@@ -110,13 +111,33 @@ TEST_F(AppModelActions, TheSeventhCompanyTakesTheFirstColourAgain)
     EXPECT_EQ(company("Seventh")->tint, QColor(31, 122, 107));
 }
 
-TEST_F(AppModelActions, AnInvalidDomainDoesNothing)
+TEST_F(AppModelActions, AnInvalidDomainDoesNothingAndSaysSo)
 {
     QSignalSpy populating(&model(), &AppModel::populatingChanged);
-    model().addCompany({.domain = "   "});
-    model().addCompany({.domain = "http:// acme.example"});
+    EXPECT_EQ(model().addCompany({.domain = "   "}), AddOutcome::notADomain);
+    EXPECT_EQ(model().addCompany({.domain = "http:// acme.example"}), AddOutcome::notADomain);
+    // Full as typed, but not once normalised.
+    EXPECT_EQ(model().addCompany({.domain = "https://www.a.b/x"}), AddOutcome::notADomain);
     EXPECT_TRUE(t.store->companies().isEmpty());
     EXPECT_EQ(populating.count(), 0);
+}
+
+TEST_F(AppModelActions, ACompanyTheStoreRefusesIsNotLookedFor)
+{
+    Database(t.path()).execute("CREATE TRIGGER refuse BEFORE INSERT ON company BEGIN SELECT RAISE(ABORT, 'full'); END");
+    QSignalSpy populating(&model(), &AppModel::populatingChanged);
+
+    EXPECT_EQ(model().addCompany({.domain = "acme.example"}), AddOutcome::notStored);
+
+    EXPECT_TRUE(t.store->companies().isEmpty());
+    EXPECT_EQ(populating.count(), 0);
+}
+
+TEST_F(AppModelActions, ACompanyIsStoredBeforeAddingReturns)
+{
+    EXPECT_EQ(model().addCompany({.domain = "ACME.example/news"}), AddOutcome::added);
+    EXPECT_TRUE(row("acme.example").has_value());
+    EXPECT_TRUE(waitUntil([&] { return model().populating().isEmpty(); }));
 }
 
 TEST_F(AppModelActions, EditingACompanyRewritesItsLinks)

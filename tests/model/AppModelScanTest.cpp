@@ -93,6 +93,23 @@ TEST_F(AppModelScan, ShorterRetentionPrunesAtOnce)
     EXPECT_EQ(storyTitles(), QStringList({"Acme opens a plant"}));
 }
 
+TEST_F(AppModelScan, AManualFullScanStartsTheIntervalAgain)
+{
+    // The scan takes a while, so a timer left in its old phase would tick
+    // that much earlier than the footer says.
+    serveAcme(1500ms);
+    model().startTimer();
+    ASSERT_TRUE(model().untilTimedScan().has_value());
+
+    QCoro::waitFor(model().scan());
+
+    const std::optional<std::chrono::milliseconds> untilTick = model().untilTimedScan();
+    ASSERT_TRUE(untilTick.has_value());
+    const QDateTime tick = QDateTime::currentDateTimeUtc().addMSecs(untilTick->count());
+    EXPECT_LT(qAbs(tick.msecsTo(model().nextScan())), 500) << tick.toString(Qt::ISODateWithMs).toStdString();
+    EXPECT_NEAR(double(QDateTime::currentDateTimeUtc().secsTo(model().nextScan())), 15 * 60, 2);
+}
+
 TEST_F(AppModelScan, ACompanyScanLeavesTheScheduleAlone)
 {
     const qint64 acme = serveAcme();

@@ -24,13 +24,28 @@ TEST(CompanyForms, DomainsMustBeFullOnesAndOnlyTypedOnesGetANote)
         {"acme.com.", false},
         {"acme .com", false},
         {"www.", false},
+        // Judged as they will be stored: normalised first.
+        {"https://www.a.b/x", false},
+        {"www.ab", false},
+        {" acme.com ", true},
+        {"ACME.COM/news", true},
     };
     for (const auto &each : cases) {
         const QString typed = QString::fromUtf8(each.typed);
         EXPECT_EQ(CompanyForms::isValidDomain(typed), each.valid) << each.typed;
         EXPECT_EQ(CompanyForms::domainNote(typed, {}).isEmpty(), each.valid || typed.isEmpty()) << each.typed;
     }
-    EXPECT_EQ(CompanyForms::domainNote("acme", "Found 2 feeds and 1 link."), "Found 2 feeds and 1 link.");
+    // The hint outlasts a discovery of an earlier, full domain.
+    EXPECT_EQ(CompanyForms::domainNote("acme.com", "Found 2 feeds and 1 link."), "Found 2 feeds and 1 link.");
+    EXPECT_EQ(CompanyForms::domainNote("acme", "Found 2 feeds and 1 link."), "Needs a full domain, such as example.com");
+}
+
+TEST(CompanyForms, RefusalsSayWhy)
+{
+    EXPECT_EQ(CompanyForms::refusalNote(AddOutcome::added), "");
+    EXPECT_EQ(CompanyForms::refusalNote(AddOutcome::notADomain), "Needs a full domain, such as example.com");
+    EXPECT_EQ(CompanyForms::refusalNote(AddOutcome::notStored),
+              "Could not be stored: the database refused it. Nothing was added.");
 }
 
 TEST(CompanyForms, DiscoverySummaries)

@@ -133,6 +133,46 @@ TEST_F(WindowFrameTest, SavesEveryMoveAndResize)
     EXPECT_EQ(settings.value(WindowFrame::settingsKey).toRect(), QRect(60, 40, 350, 450));
 }
 
+TEST(WindowPlacement, WaylandPlacesWindowsItself)
+{
+    const struct {
+        const char *platform;
+        WindowFrame::Placement placement;
+    } cases[] = {
+        {"wayland", WindowFrame::Placement::sizeOnly},
+        {"wayland-egl", WindowFrame::Placement::sizeOnly},
+        {"xcb", WindowFrame::Placement::frame},
+        {"offscreen", WindowFrame::Placement::frame},
+        {"", WindowFrame::Placement::frame},
+    };
+    for (const auto &each : cases)
+        EXPECT_EQ(WindowFrame::placementOn(QString::fromUtf8(each.platform)), each.placement) << each.platform;
+}
+
+TEST_F(WindowFrameTest, WhereWindowsAreNotPlacedOnlyTheSizeIsRestoredAndSaved)
+{
+    WindowFrame sizing{&window, settings, WindowFrame::Placement::sizeOnly};
+    settings.setValue(WindowFrame::settingsKey, QRect(10, 20, 400, 500));
+    window.setPosition(111, 122);
+
+    sizing.restore();
+    EXPECT_EQ(window.geometry(), QRect(111, 122, 400, 500));
+
+    window.setGeometry(30, 40, 350, 450);
+    EXPECT_EQ(settings.value(WindowFrame::settingsKey).toRect(), QRect(10, 20, 350, 450));
+    window.setX(60);
+    EXPECT_EQ(settings.value(WindowFrame::settingsKey).toRect(), QRect(10, 20, 350, 450));
+}
+
+TEST_F(WindowFrameTest, WhereWindowsAreNotPlacedAFirstStartSavesOnlyASize)
+{
+    WindowFrame sizing{&window, settings, WindowFrame::Placement::sizeOnly};
+    sizing.restore();
+    EXPECT_EQ(window.width(), 340);
+    window.resize(360, 600);
+    EXPECT_EQ(settings.value(WindowFrame::settingsKey).toRect(), QRect(0, 0, 360, 600));
+}
+
 struct CenterCase {
     qreal width;
     int expected;

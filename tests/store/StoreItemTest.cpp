@@ -134,8 +134,10 @@ TEST_F(StoreItems, ReadAndHiddenMarks)
     EXPECT_EQ(urls([](const ItemRecord &i) { return i.isRead; }).size(), 3);
     EXPECT_EQ(t.store->hiddenItemCount(), 0);
 
+    EXPECT_EQ(t.store->totalItemCount(), 3);
     t.store->deleteAllItems();
     EXPECT_EQ(t.store->itemCount(acme), 0);
+    EXPECT_EQ(t.store->totalItemCount(), 0);
 }
 
 TEST_F(StoreItems, CallersOnSeveralThreadsTakeTurns)

@@ -57,33 +57,60 @@ Item {
             return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName })
         }
 
-        function test_addNeedsAFullDomain_data() {
+        // The domains stored besides Acme, one a line.
+        function added() {
+            return PanelFixture.queryText("SELECT domain FROM company WHERE id != " + acmeId + " ORDER BY domain")
+        }
+
+        // Typed text → whether Add is enabled, whether the note shows, and
+        // what Return leads to: the stored domain and the form done, or
+        // nothing stored and the form still there with its note.
+        function test_addJudgesTheDomainItWillStore_data() {
             return [
-                { tag: "empty", domain: "", valid: false, note: false },
-                { tag: "full", domain: "acme.com", valid: true, note: false },
-                { tag: "address", domain: "https://www.acme.com/news", valid: true, note: false },
-                { tag: "no dot", domain: "acme", valid: false, note: true },
-                { tag: "too short", domain: "a.b", valid: false, note: true },
-                { tag: "space", domain: "acme .com", valid: false, note: true },
-                { tag: "trailing dot", domain: "acme.com.", valid: false, note: true },
+                { tag: "empty", typed: "", valid: false, note: false, stored: "" },
+                { tag: "full", typed: "acme.com", valid: true, note: false, stored: "acme.com" },
+                { tag: "address", typed: "https://www.acme.com/news", valid: true, note: false, stored: "acme.com" },
+                { tag: "spaced", typed: " acme.com ", valid: true, note: false, stored: "acme.com" },
+                { tag: "capitals and path", typed: "ACME.COM/news", valid: true, note: false, stored: "acme.com" },
+                { tag: "address of a short host", typed: "https://www.a.b/x", valid: false, note: true, stored: "" },
+                { tag: "www and too short", typed: "www.ab", valid: false, note: true, stored: "" },
+                { tag: "no dot", typed: "acme", valid: false, note: true, stored: "" },
+                { tag: "too short", typed: "a.b", valid: false, note: true, stored: "" },
+                { tag: "space", typed: "acme .com", valid: false, note: true, stored: "" },
+                { tag: "trailing dot", typed: "acme.com.", valid: false, note: true, stored: "" },
+                { tag: "refused by the store", typed: "acme.com", valid: true, note: false, stored: "", refused: true },
             ]
         }
 
-        function test_addNeedsAFullDomain(data) {
+        function test_addJudgesTheDomainItWillStore(data) {
+            if (data.refused)
+                PanelFixture.execute("CREATE TRIGGER refuse BEFORE INSERT ON company BEGIN SELECT RAISE(ABORT, 'full'); END")
             const form = make(addComponent, {})
-            const adds = spy(form, "add")
-            for (const c of data.domain)
+            const dones = spy(form, "done")
+            for (const c of data.typed)
                 keyClick(c)
-            compare(form.domain, data.domain)
+            compare(form.domain, data.typed)
             compare(findChild(form, "bar").isEnabled, data.valid)
             compare(findChild(form, "discover").enabled, data.valid)
             compare(findChild(form, "domain").note.length > 0, data.note)
+
             keyClick(Qt.Key_Return)
-            compare(adds.count, data.valid ? 1 : 0)
-            if (data.valid) {
-                compare(adds.signalArguments[0][0].domain, data.domain)
-                compare(adds.signalArguments[0][0].links.length, LinkEntries.standard().length)
+            compare(added(), data.stored)
+            compare(dones.count, data.stored.length > 0 ? 1 : 0)
+            if (data.stored.length === 0) {
+                compare(form.domain, data.typed)
+                compare(findChild(form, "domain").note.length > 0, data.typed.length > 0)
             }
+            if (data.refused) {
+                compare(findChild(form, "domain").note, CompanyForms.refusalNote(AddOutcome.AddOutcome.notStored))
+                PanelFixture.execute("DROP TRIGGER refuse")
+                // A changed domain takes the note away.
+                keyClick(Qt.Key_Backspace)
+                compare(findChild(form, "domain").note, "")
+            }
+            // Discovery of the added company fails at once here; its row
+            // settles before the next case clears the store.
+            tryVerify(() => Object.keys(AppModel.populating).length === 0, 10000)
         }
 
         function test_addCancelsWithEscape() {

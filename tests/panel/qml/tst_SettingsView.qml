@@ -150,6 +150,42 @@ Item {
             compare(view.confirmingClear, false)
         }
 
+        // Four items of Acme, one of them kept from view, or none: the
+        // question counts every stored item, "Stored items" those in view.
+        function test_clearingCountsEveryStoredItem_data() {
+            return [
+                { tag: "all in view", apart: "", stored: 4 },
+                { tag: "hidden", apart: "hidden", stored: 3 },
+                { tag: "out of the window", apart: "old", stored: 3 },
+                { tag: "from a disabled outlet", apart: "disabled", stored: 3 },
+            ]
+        }
+
+        function test_clearingCountsEveryStoredItem(data) {
+            PanelFixture.clear()
+            AppModel.window = TimeWindow.TimeWindow.day
+            const acme = PanelFixture.addCompany("Acme", "acme.example")
+            for (let n = 1; n <= 3; ++n)
+                PanelFixture.addItem(acme, "Acme news " + n, "reuters.com", n)
+            const fourth = PanelFixture.addItem(acme, "Acme of another kind", "bloomberg.com",
+                                                data.apart === "old" ? 3 * 24 * 60 : 4)
+            const bloomberg = AppModel.catalog.find(record => record.domain === "bloomberg.com")
+            if (data.apart === "hidden")
+                AppModel.setHidden(true, [fourth])
+            if (data.apart === "disabled")
+                AppModel.setCatalogEnabled(false, bloomberg.id)
+            PanelFixture.reload()
+            const view = createTemporaryObject(viewComponent, root)
+            compare(findText(view, "Stored items").parent.value, String(data.stored))
+
+            mouseClick(findChild(view, "clearAll"))
+            compare(findChild(view, "clearQuestion").text,
+                    "Delete all 4 stored items? The next scan brings back only what the feeds still carry.")
+            mouseClick(findChild(view, "keep"))
+            AppModel.setCatalogEnabled(true, bloomberg.id)
+            PanelFixture.clear()
+        }
+
         function test_keyboardReachesTheButtons() {
             const view = createTemporaryObject(viewComponent, root)
             const clear = findChild(view, "clearAll")

@@ -162,10 +162,7 @@ Rectangle {
             discoversAtOnce: DemoSwitches.isOn("PELMOR_DEMO_DISCOVER")
 
             onCancel: screen.navigation.pop()
-            onAdd: draft => {
-                AppModel.addCompany(draft)
-                screen.navigation.pop()
-            }
+            onDone: screen.navigation.pop()
         }
     }
 

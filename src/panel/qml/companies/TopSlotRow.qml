@@ -64,22 +64,25 @@ PlainButton {
                 maximumLineCount: 1
             }
 
-            Row {
+            // The trail gives way first, then the outlet, which keeps up to
+            // 120 points; each ends in an ellipsis, never mid-letter.
+            RowLayout {
+                objectName: "meta"
                 Layout.fillWidth: true
                 visible: row.source.length > 0 || row.trail.length > 0
                 spacing: 5
-                clip: true
 
-                Text {
-                    textFormat: Text.PlainText
+                ElidingText {
+                    objectName: "source"
+                    Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), 120)
                     visible: row.source.length > 0
                     text: row.source
                     font: PanelFonts.panelMeta
                     color: PanelPalette.ink2
                 }
 
-                Text {
-                    textFormat: Text.PlainText
+                ElidingText {
+                    objectName: "trail"
                     text: row.trail
                     font: PanelFonts.panelMeta
                     color: PanelPalette.ink3

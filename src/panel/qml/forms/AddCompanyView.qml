@@ -5,7 +5,9 @@ import Pelmor
 
 // Adds a company by its domain. Everything else may stay empty: "discover"
 // looks at the site first and fills in the name and links it finds, in the
-// background, so the form stays usable meanwhile.
+// background, so the form stays usable meanwhile. The form is done only when
+// the company was stored; otherwise it stays, with what was typed and a note
+// saying why.
 FormPage {
     id: view
 
@@ -18,11 +20,15 @@ FormPage {
     property var links: LinkEntries.standard()
     readonly property bool isDiscovering: preview.running
     property string discoveryNote
+    // Why the model did not add the company, until the domain changes.
+    property string refusal
 
     readonly property bool isValidDomain: CompanyForms.isValidDomain(domain)
     readonly property bool canAdd: isValidDomain && !isDiscovering
 
-    signal add(var draft)
+    signal done()
+
+    onDomainChanged: refusal = ""
 
     function discover() {
         if (!canAdd)
@@ -32,8 +38,12 @@ FormPage {
     }
 
     function submit() {
-        if (canAdd)
-            add(AppModel.companyDraft(domain, name, aliases, links))
+        if (!canAdd)
+            return
+        const outcome = AppModel.addCompany(AppModel.companyDraft(domain, name, aliases, links))
+        refusal = CompanyForms.refusalNote(outcome)
+        if (outcome === AddOutcome.AddOutcome.added)
+            done()
     }
 
     Component.onCompleted: {
@@ -65,7 +75,7 @@ FormPage {
         label: "Domain"
         isRequired: true
         placeholder: "example.com"
-        note: CompanyForms.domainNote(view.domain, view.discoveryNote)
+        note: view.refusal.length > 0 ? view.refusal : CompanyForms.domainNote(view.domain, view.discoveryNote)
         text: view.domain
         onEdited: view.domain = text
         Layout.fillWidth: true

@@ -15,6 +15,9 @@ FormPage {
     // Hidden items in the store, read whenever the model changes; 0 also
     // when the count cannot be read, which hides the row that offers them.
     property int hiddenCount: 0
+    // Every stored item, shown or not, as "Delete all" deletes them: read
+    // like hiddenCount, and again when the question is asked.
+    property int totalCount: 0
     // The clock "Last scan" is measured against.
     property date now: new Date()
 
@@ -27,18 +30,19 @@ FormPage {
     readonly property var retentionChoices: [7, 30, 90, 180, 365, 0].map(
         days => ({ value: days, label: SettingsLabels.retention(days) }))
 
-    function readHiddenCount() {
+    function readCounts() {
         hiddenCount = AppModel.hiddenItemCount()
+        totalCount = AppModel.totalItemCount()
     }
 
     hasBar: false
     spacing: 14
-    Component.onCompleted: readHiddenCount()
+    Component.onCompleted: readCounts()
 
     Connections {
         target: AppModel
-        function onCompaniesChanged() { view.readHiddenCount() }
-        function onStoredItemCountChanged() { view.readHiddenCount() }
+        function onCompaniesChanged() { view.readCounts() }
+        function onStoredItemCountChanged() { view.readCounts() }
     }
 
     Timer {
@@ -109,7 +113,7 @@ FormPage {
                 text: "Show " + view.hiddenCount + " hidden"
                 onClicked: {
                     AppModel.unhideAllItems()
-                    view.readHiddenCount()
+                    view.readCounts()
                 }
             }
         }
@@ -149,7 +153,10 @@ FormPage {
                 objectName: "clearAll"
                 visible: !view.confirmingClear
                 text: "Clear all stories"
-                onClicked: view.confirmingClear = true
+                onClicked: {
+                    view.readCounts()
+                    view.confirmingClear = true
+                }
             }
 
             ColumnLayout {
@@ -160,7 +167,8 @@ FormPage {
                 Text {
                     textFormat: Text.PlainText
                     objectName: "clearQuestion"
-                    text: "Delete all " + AppModel.storedItemCount + " stored items? The next scan brings back only what the feeds still carry."
+                    text: qsTr("Delete all %n stored items? The next scan brings back only what the feeds still carry.", "",
+                               view.totalCount)
                     font: PanelFonts.panelCaption
                     color: PanelPalette.ink
                     wrapMode: Text.Wrap
