@@ -241,7 +241,9 @@ public:
     Q_INVOKABLE void removeCompany(const Company &company);
     // Stores a level; `other` stands for a stored text and is never written.
     Q_INVOKABLE void setNotifyLevel(qint64 companyId, NotifyLevels::NotifyLevel level);
-    Q_INVOKABLE void addFeed(qint64 companyId, SourceKinds::SourceKind kind, const QString &url, const QString &title);
+    // Stores a feed typed by hand and scans its company; false when the
+    // company already keeps its most feeds, and nothing was stored.
+    Q_INVOKABLE bool addFeed(qint64 companyId, SourceKinds::SourceKind kind, const QString &url, const QString &title);
     Q_INVOKABLE void updateFeed(qint64 id, qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
                                 const QString &title);
     Q_INVOKABLE void retry(const SourceRecord &feed);

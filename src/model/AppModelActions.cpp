@@ -156,15 +156,15 @@ std::optional<CompanyRecord> AppModel::record(qint64 companyId)
     return *row;
 }
 
-void AppModel::addFeed(qint64 companyId, SourceKind kind, const QString &url, const QString &title)
+bool AppModel::addFeed(qint64 companyId, SourceKind kind, const QString &url, const QString &title)
 {
-    ignoringErrors([&] {
-        if (!m_store.addSource(companyId, kind, url, title))
-            qCWarning(lcStore).noquote() << "feed" << url << "not stored: its company keeps at most"
-                                         << Store::maxFeedsPerCompany << "feeds";
-    });
+    bool kept = true;
+    ignoringErrors([&] { kept = m_store.addSource(companyId, kind, url, title); });
+    if (!kept)
+        return false;
     requestReload();
     rescan(companyId);
+    return true;
 }
 
 void AppModel::updateFeed(qint64 id, qint64 companyId, SourceKind kind, const QString &url, const QString &title)

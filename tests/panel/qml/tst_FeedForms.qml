@@ -119,6 +119,27 @@ Item {
             compare(secret.text, "", "the secret is wiped as the form closes")
         }
 
+        // A company keeps at most 200 feeds: one more is refused, and the
+        // form stays with the address and says why until it changes.
+        function test_aFullCompanyKeepsTheFormOpen() {
+            for (let n = 2; n < 200; ++n)
+                PanelFixture.addFeed(acme.id, "https://acme.example/feed" + n)
+            const form = make(addComponent, { company: acme })
+            const done = createTemporaryObject(spyComponent, root, { target: form, signalName: "done" })
+            const bar = findChild(form, "bar")
+            form.url = "https://acme.example/one-more"
+            form.accept()
+
+            compare(done.count, 0)
+            compare(form.url, "https://acme.example/one-more")
+            compare(bar.hint, "Not added: Acme has all the feeds it can keep")
+            compare(PanelFixture.queryText("SELECT count(*) FROM source WHERE url LIKE '%one-more'"), "0")
+            form.url = "https://acme.example/feed2"
+            compare(bar.hint, "Fetched on the next scan")
+            form.accept()
+            compare(done.count, 1, "an address the company already keeps is no refusal")
+        }
+
         function test_escapeCancels() {
             const before = stored()
             const form = make(addComponent, { company: acme })

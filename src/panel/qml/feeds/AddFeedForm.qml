@@ -18,13 +18,21 @@ FormPage {
     property alias secret: secretField.text
 
     readonly property bool canAdd: url.length > 0
+    // The company keeps as many feeds as it may: the form stays with what
+    // was typed until the address changes.
+    property bool refused: false
 
     signal done()
+
+    onUrlChanged: refused = false
 
     function add() {
         if (!canAdd)
             return
-        AppModel.addFeed(company.id, kind, url, name)
+        if (!AppModel.addFeed(company.id, kind, url, name)) {
+            refused = true
+            return
+        }
         close()
     }
 
@@ -63,7 +71,8 @@ FormPage {
 
     Component.onDestruction: secretField.clear()
 
-    bar.hint: form.auth === SourceAuth.SourceAuth.none ? "Fetched on the next scan" : "The secret is not stored or sent"
+    bar.hint: form.refused ? qsTr("Not added: %1 has all the feeds it can keep").arg(form.company.name)
+            : form.auth === SourceAuth.SourceAuth.none ? "Fetched on the next scan" : "The secret is not stored or sent"
     bar.cancelHelp: "Back to " + form.company.name
     bar.title: "Add"
     bar.isEnabled: form.canAdd
