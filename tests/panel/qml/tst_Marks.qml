@@ -43,7 +43,7 @@ Item {
         SignalSpy { signalName: "toggled" }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "Marks"
         when: windowShown
 
@@ -65,22 +65,7 @@ Item {
             compare(twisty.width, 13)
             compare(twisty.opacity, data.isLeaf ? 0 : 1)
             compare(twisty.Accessible.role, Accessible.Button)
-            switch (data.input) {
-            case "click":
-                mouseClick(twisty)
-                break
-            case "space":
-                twisty.forceActiveFocus()
-                keyClick(Qt.Key_Space)
-                break
-            case "return":
-                twisty.forceActiveFocus()
-                keyClick(Qt.Key_Return)
-                break
-            case "press":
-                twisty.Accessible.pressAction()
-                break
-            }
+            operate(twisty, data.input)
             compare(toggles.count, data.toggles)
         }
 

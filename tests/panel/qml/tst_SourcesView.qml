@@ -25,7 +25,7 @@ Item {
         SignalSpy { }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "SourcesView"
         when: windowShown
 
@@ -39,14 +39,6 @@ Item {
                 + row.domain + "', '" + (row.name ?? row.domain) + "', '" + row.category + "', "
                 + (row.enabled ? 1 : 0) + ", 0, '" + (row.paywall ?? "none") + "');").join("\n"))
             AppModel.reload()
-        }
-
-        // Clicks the item once its layout has placed it.
-        function click(item) {
-            tryVerify(() => item.visible && item.width > 0 && item.height > 0)
-            for (let each = item; each; each = each.parent)
-                waitForItemPolished(each)
-            mouseClick(item)
         }
 
         function catalogRow(domain) {
@@ -113,8 +105,7 @@ Item {
             verify(slot(view, "tabloid.example").height > 0)
 
             click(findChild(view, "search"))
-            for (const letter of "REUTERS")
-                keyClick(letter)
+            type("REUTERS")
             compare(view.query, "REUTERS")
             const listed = findChild(view, "list")
             listed.forceLayout()
