@@ -142,9 +142,14 @@ Item {
             compare(findChild(top, "counts").text, "3/5")
             compare(top.coverage, "some")
 
+            // "some" only shows a mixed category: choosing it writes nothing.
+            // The switches write to the store as they are chosen, so a write
+            // would be there at once.
+            const stored = () => PanelFixture.queryText("SELECT domain || ' ' || enabled FROM catalog ORDER BY domain")
+            const before = stored()
             click(findChild(top, "some"))
-            wait(150)
-            compare(AppModel.catalog.filter(r => r.domain.startsWith("cov") && r.enabled).length, 3)
+            compare(stored(), before)
+            compare(top.coverage, "some")
 
             click(findChild(top, "all"))
             // Every switch of the category moves before the write.
