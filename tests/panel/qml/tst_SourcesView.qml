@@ -142,6 +142,13 @@ Item {
             compare(findChild(top, "counts").text, "3/5")
             compare(top.coverage, "some")
 
+            click(findChild(top, "all"))
+            // Every switch of the category moves before the write.
+            compare(top.coverage, "all")
+            verify(row(view, "cov5.example").isOn)
+            tryCompare(top, "enabledCount", 5)
+            compare(AppModel.catalog.filter(r => r.domain.startsWith("cov") && r.enabled).length, 5)
+
             // "some" only shows a mixed category: choosing it writes nothing.
             // The switches write to the store as they are chosen, so a write
             // would be there at once.
@@ -149,14 +156,7 @@ Item {
             const before = stored()
             click(findChild(top, "some"))
             compare(stored(), before)
-            compare(top.coverage, "some")
-
-            click(findChild(top, "all"))
-            // Every switch of the category moves before the write.
             compare(top.coverage, "all")
-            verify(row(view, "cov5.example").isOn)
-            tryCompare(top, "enabledCount", 5)
-            compare(AppModel.catalog.filter(r => r.domain.startsWith("cov") && r.enabled).length, 5)
 
             click(findChild(top, "none"))
             tryCompare(top, "enabledCount", 0)
