@@ -23,14 +23,9 @@ Item {
         SignalSpy { }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "AddSourceForm"
         when: windowShown
-
-        function type(text) {
-            for (const letter of text)
-                keyClick(letter)
-        }
 
         function test_addsAnOutletOnAndCustom() {
             const form = createTemporaryObject(formComponent, root)

@@ -163,9 +163,9 @@ Item {
             PanelFixture.reload()
             const row = createTemporaryObject(accordionComponent, root,
                                               { companyId: id, storyCount: 4, status: "Reading 4 feeds", isOpen: data.open })
-            wait(50)
             compare(findChild(row, "skeleton").visible, true)
-            compare(findChild(row, "skeleton").height, 3 * 24)
+            // Once laid out, three placeholder rows.
+            tryCompare(findChild(row, "skeleton"), "height", 3 * 24)
             compare(findChild(row, "preview").active, false)
             compare(rows(row, StoryBranch).length, 0)
             compare(findChild(row, "count").visible, false)

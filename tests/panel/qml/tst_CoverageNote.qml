@@ -17,7 +17,7 @@ Item {
         }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "CoverageNote"
         when: windowShown
 
@@ -38,7 +38,7 @@ Item {
         }
 
         function test_turnOn_data() {
-            return [{ tag: "pointer", press: "click" }, { tag: "assistive press", press: "accessible" }]
+            return [{ tag: "pointer", input: "click" }, { tag: "assistive press", input: "press" }]
         }
 
         function test_turnOn(data) {
@@ -46,10 +46,7 @@ Item {
             const note = createTemporaryObject(noteComponent, root)
             const button = findButton(note)
             verify(button)
-            if (data.press === "click")
-                mouseClick(button)
-            else
-                button.Accessible.pressAction()
+            operate(button, data.input)
             compare(AppModel.learnSources, LearnSources.LearnSources.addEnabled)
         }
     }

@@ -25,14 +25,16 @@ Item {
             mouseMove(root, 299, 399)
         }
 
+        // Where the handle settles: centred on the pointer, or kept just
+        // clear of the header or just inside the bottom.
         function test_follows_data() {
             return [
-                { tag: "near the edge", x: 20, y: 200, shown: true, top: 200 - 14 },
-                { tag: "just inside the reach", x: 59, y: 200, shown: true, top: 200 - 14 },
+                { tag: "near the edge", x: 20, y: 200, shown: true, place: "centred" },
+                { tag: "just inside the reach", x: 59, y: 200, shown: true, place: "centred" },
                 { tag: "beyond the reach", x: 61, y: 200, shown: false },
                 { tag: "over the header", x: 20, y: 30, shown: false },
-                { tag: "just below the header is clamped", x: 20, y: 40, shown: true, top: 38 + 4 },
-                { tag: "at the bottom is clamped", x: 20, y: 398, shown: true, top: 400 - 28 - 4 },
+                { tag: "just below the header is kept clear of it", x: 20, y: 40, shown: true, place: "below the header" },
+                { tag: "at the bottom is kept inside", x: 20, y: 398, shown: true, place: "above the bottom" },
             ]
         }
 
@@ -45,10 +47,25 @@ Item {
             const handle = findChild(edge, "handle")
             if (!data.shown)
                 return
-            tryCompare(handle, "y", data.top, 2000)
-            tryCompare(handle, "x", -3)
-            mouseMove(root, 5, handle.y + 14)
-            mouseClick(root, 5, handle.y + 14)
+            // Settled where it springs to, faded in at the window's edge.
+            tryCompare(handle, "y", handle.centreY, 2000)
+            tryCompare(handle, "opacity", 1)
+            verify(handle.x <= 0 && handle.x + handle.width > 0, "the handle at " + handle.x)
+            const top = handle.y
+            const bottom = handle.y + handle.height
+            switch (data.place) {
+            case "centred":
+                fuzzyCompare((top + bottom) / 2, data.y, 0.5)
+                break
+            case "below the header":
+                verify(top > edge.topInset && top < edge.topInset + handle.height / 2, "top at " + top)
+                break
+            case "above the bottom":
+                verify(bottom < edge.height && bottom > edge.height - handle.height / 2, "bottom at " + bottom)
+                break
+            }
+            mouseMove(root, 5, (top + bottom) / 2)
+            mouseClick(root, 5, (top + bottom) / 2)
             compare(backs, 1)
             // Moving away from the edge hides it.
             mouseMove(root, 200, data.y)

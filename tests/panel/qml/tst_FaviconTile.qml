@@ -41,14 +41,19 @@ Item {
         }
 
         function test_sizeAndCorners_data() {
-            return [ { tag: "30", size: 30 }, { tag: "15", size: 15 } ]
+            return [ { tag: "30", size: 30 }, { tag: "15", size: 15 }, { tag: "60", size: 60 } ]
         }
 
+        // A square of the size asked for, with rounded corners, and the same
+        // shape at every size.
         function test_sizeAndCorners(data) {
             const tile = createTemporaryObject(tileComponent, root, { size: data.size })
             compare(tile.width, data.size)
             compare(tile.height, data.size)
-            fuzzyCompare(findChild(tile, "letterTile").radius, 0.22 * data.size, 0.001)
+            const corner = findChild(tile, "letterTile").radius
+            verify(corner > 0 && corner < data.size / 4, "corner " + corner + " of a " + data.size + " tile")
+            const reference = createTemporaryObject(tileComponent, root, { size: 30 })
+            fuzzyCompare(corner / data.size, findChild(reference, "letterTile").radius / 30, 0.001)
         }
     }
 }

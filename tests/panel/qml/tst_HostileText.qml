@@ -24,6 +24,17 @@ Item {
         }
     }
 
+    // A styled text naming a remote image asks for it, and the engine's
+    // refusing network counts the ask. (Rich text, or a local image, would
+    // warn at the error that answers it.)
+    Component {
+        id: styledComponent
+        Text {
+            textFormat: Text.StyledText
+            text: 'Acme recall <img src="http://127.0.0.1:9/probe.png">'
+        }
+    }
+
     TestCase {
         name: "HostileText"
         when: windowShown
@@ -68,7 +79,10 @@ Item {
             if (data.route === "story")
                 panel.navigation.setStoryExpanded(AppModel.companies[0].stories[0].id, true)
             waitForRendering(panel)
-            wait(100)
+            // Images are asked for one after another: once the styled text's
+            // ask is counted, any the panel made before it is counted too.
+            createTemporaryObject(styledComponent, root)
+            tryVerify(() => PanelFixture.refusedRequests() > refused, 5000, "a styled text's image was not asked for")
 
             const headlines = showing(panel, "<img src=\"http://127.0.0.1:9/p.png\">")
             verify(headlines.length >= data.headlines, "headlines shown: " + headlines.length)
@@ -77,7 +91,7 @@ Item {
                 verify(text.text === root.headline || text.text.includes(root.companyName) || text.text.includes(root.headline),
                        text.text)
             }
-            compare(PanelFixture.refusedRequests(), refused, "the panel fetched what the text names")
+            compare(PanelFixture.refusedRequests(), refused + 1, "the panel fetched what the text names")
         }
 
         // With tooltips as the way to reveal a headline, a story's row

@@ -66,16 +66,22 @@ Item {
             return controlRoles.includes(item.Accessible.role)
         }
 
+        // Checks every control under `item`; returns how many controls showing
+        // a text it checked.
         function check(item, where) {
+            let checked = 0
             for (let i = 0; i < item.children.length; ++i) {
                 const child = item.children[i]
                 if (!child.visible)
                     continue
                 if (isControl(child)) {
                     const name = spoken(child.Accessible.name)
-                    for (const text of shownTexts(child, child.contentItem instanceof Text ? [child.contentItem.text] : []))
+                    const texts = shownTexts(child, child.contentItem instanceof Text ? [child.contentItem.text] : [])
+                    for (const text of texts)
                         verify(name.includes(spoken(text)),
                                where + ": \"" + child.Accessible.name + "\" does not name its text \"" + text + "\"")
+                    if (texts.length > 0)
+                        ++checked
                 }
                 if (child instanceof TextField && child.parent) {
                     for (let j = 0; j < child.children.length; ++j) {
@@ -84,25 +90,29 @@ Item {
                             compare(child.Accessible.description, drawn.text, where + ": a field's placeholder")
                     }
                 }
-                check(child, where)
+                checked += check(child, where)
             }
+            return checked
         }
 
+        // `floor`: the controls showing a text each screen has. One that
+        // stops being a control to assistive technology goes unchecked, and
+        // the count falls short.
         function test_screens_data() {
             const Route = Navigation.Route
             return [
-                { tag: "the list", stack: [] },
-                { tag: "company", stack: [[Route.company, "acme"]] },
-                { tag: "feeds", stack: [[Route.company, "acme"], [Route.feeds, "acme"]] },
-                { tag: "add feed", stack: [[Route.company, "acme"], [Route.feeds, "acme"], [Route.addFeed, "acme"]] },
-                { tag: "edit feed", stack: [[Route.company, "acme"], [Route.feeds, "acme"], [Route.editFeed, "feed"]] },
-                { tag: "edit company", stack: [[Route.company, "acme"], [Route.editCompany, "acme"]] },
-                { tag: "add company", stack: [[Route.addCompany]] },
-                { tag: "sources", stack: [[Route.sources]] },
-                { tag: "add source", stack: [[Route.sources], [Route.addSource]] },
-                { tag: "displayed", stack: [[Route.displayed]] },
-                { tag: "settings", stack: [[Route.settings]] },
-                { tag: "failing", stack: [[Route.failing]] },
+                { tag: "the list", stack: [], floor: 15 },
+                { tag: "company", stack: [[Route.company, "acme"]], floor: 3 },
+                { tag: "feeds", stack: [[Route.company, "acme"], [Route.feeds, "acme"]], floor: 1 },
+                { tag: "add feed", stack: [[Route.company, "acme"], [Route.feeds, "acme"], [Route.addFeed, "acme"]], floor: 2 },
+                { tag: "edit feed", stack: [[Route.company, "acme"], [Route.feeds, "acme"], [Route.editFeed, "feed"]], floor: 4 },
+                { tag: "edit company", stack: [[Route.company, "acme"], [Route.editCompany, "acme"]], floor: 4 },
+                { tag: "add company", stack: [[Route.addCompany]], floor: 3 },
+                { tag: "sources", stack: [[Route.sources]], floor: 21 },
+                { tag: "add source", stack: [[Route.sources], [Route.addSource]], floor: 2 },
+                { tag: "displayed", stack: [[Route.displayed]], floor: 1 },
+                { tag: "settings", stack: [[Route.settings]], floor: 4 },
+                { tag: "failing", stack: [[Route.failing]], floor: 2 },
             ]
         }
 
@@ -112,11 +122,17 @@ Item {
             navigation.toggleCompanyExpanded(acme)
             for (const [route, id] of data.stack)
                 navigation.push(route, id === "acme" ? acme : id === "feed" ? acmeFeed : 0)
+            // Every route but the list has a screen of its own; without it
+            // the list would be checked in its place.
             const screen = findChild(panel, "routeHost").current
-            if (screen)
+            compare(screen !== null, data.stack.length > 0, "a screen of its own")
+            if (screen) {
+                compare(screen.routeKey, navigation.routeKey)
                 tryCompare(screen, "offset", 0)
+            }
             waitForRendering(panel)
-            check(screen ? screen : panel, data.tag)
+            const checked = check(screen ? screen : panel, data.tag)
+            verify(checked >= data.floor, data.tag + ": " + checked + " controls showing a text, expected at least " + data.floor)
         }
     }
 }

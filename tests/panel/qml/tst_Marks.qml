@@ -43,7 +43,7 @@ Item {
         SignalSpy { signalName: "toggled" }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "Marks"
         when: windowShown
 
@@ -65,22 +65,7 @@ Item {
             compare(twisty.width, 13)
             compare(twisty.opacity, data.isLeaf ? 0 : 1)
             compare(twisty.Accessible.role, Accessible.Button)
-            switch (data.input) {
-            case "click":
-                mouseClick(twisty)
-                break
-            case "space":
-                twisty.forceActiveFocus()
-                keyClick(Qt.Key_Space)
-                break
-            case "return":
-                twisty.forceActiveFocus()
-                keyClick(Qt.Key_Return)
-                break
-            case "press":
-                twisty.Accessible.pressAction()
-                break
-            }
+            operate(twisty, data.input)
             compare(toggles.count, data.toggles)
         }
 
@@ -143,15 +128,28 @@ Item {
 
         function test_publisherMark_data() {
             return [
-                { tag: "two letters", mark: "FT", factor: 0.42 },
-                { tag: "three letters", mark: "WSJ", factor: 0.32 },
+                { tag: "two letters", mark: "FT", size: 30 },
+                { tag: "two round letters", mark: "AP", size: 30 },
+                { tag: "three letters", mark: "WSJ", size: 30 },
+                { tag: "three round letters", mark: "BBC", size: 30 },
             ]
         }
 
+        // An outlet's letters sit inside their tile, three of them set
+        // smaller than two.
         function test_publisherMark(data) {
-            const tile = createTemporaryObject(tileComponent, root, {
-                size: 30, publisher: { label: "x", domain: "x", mark: data.mark, tint: "#000000", count: 0 } })
-            fuzzyCompare(findChild(tile, "mark").font.pointSize, 30 * data.factor, 0.01)
+            const make = mark => createTemporaryObject(tileComponent, root, {
+                size: data.size, publisher: { label: "x", domain: "x", mark: mark, tint: "#000000", count: 0 } })
+            const tile = make(data.mark)
+            const mark = findChild(tile, "mark")
+            compare(mark.text, data.mark)
+            verify(mark.contentWidth < tile.width, "the letters are " + mark.contentWidth + " wide")
+            verify(mark.contentHeight <= tile.height, "the letters are " + mark.contentHeight + " high")
+            const two = findChild(make("FT"), "mark").font.pointSize
+            if (data.mark.length > 2)
+                verify(mark.font.pointSize < two)
+            else
+                compare(mark.font.pointSize, two)
         }
 
         function test_populatingDotsCycle() {

@@ -81,8 +81,8 @@ TestCase {
     }
 
     // The pointer over the footer's failing count ("footer") or over the
-    // failing-feeds view ("view"), or away from both ("away"); "wait" lets
-    // the close delay pass; other names toggle that route.
+    // failing-feeds view ("view"), or away from both ("away"); "wait" waits
+    // until no close is pending; other names toggle that route.
     function test_failingFollowsThePointer_data() {
         return [
             { tag: "entering the count opens the view", steps: ["footer"], route: "failing" },
@@ -111,15 +111,13 @@ TestCase {
                 navigation.hoverFailing(false)
                 break
             case "wait":
-                wait(300)
+                tryCompare(navigation, "failingClosePending", false)
                 break
             default:
                 navigation.toggle(Navigation.Route[step], 1)
             }
         }
         compare(navigation.routeKey.replace(/-.*/, ""), data.route)
-        if (data.steps[data.steps.length - 1] === "wait")
-            compare(navigation.failingClosePending, false)
     }
 
     function test_drilledCompany() {

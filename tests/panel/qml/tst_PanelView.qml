@@ -150,7 +150,20 @@ Item {
             else
                 panel.navigation.toggleCompanyExpanded(acme)
             panel.navigation.setStoryExpanded(AppModel.companies[0].stories[0].id, true)
-            wait(300)
+            const screen = findChild(panel, "routeHost").current
+            if (screen)
+                tryCompare(screen, "offset", 0)
+            // The opened story shows its two articles.
+            const articles = item => {
+                let found = 0
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.visible)
+                        found += (child instanceof SourceLine ? 1 : 0) + articles(child)
+                }
+                return found
+            }
+            tryVerify(() => articles(panel) === 2, 5000, "the opened story's articles are not shown")
 
             let focusable = 0
             const visit = item => {

@@ -21,7 +21,7 @@ Item {
         }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "RouteScreenPointer"
         when: windowShown
 
@@ -217,8 +217,7 @@ Item {
             tryCompare(screen, "offset", 0)
             const field = findChild(screen, "domain").field
             field.forceActiveFocus()
-            for (const character of "acme")
-                keyClick(character)
+            type("acme")
             compare(field.text, "acme")
             const button = findChild(screen, "actionButton")
             verify(!button.enabled)

@@ -29,6 +29,15 @@ Item {
             mouseMove(root, 290, 30)
         }
 
+        // A long text off the pointer's way, set sliding as if hovered after
+        // `delay`. Its animations run on the clock of those of the text under
+        // test: once this one has moved, that one has had as long to move.
+        function referenceSliding(delay) {
+            const reference = createTemporaryObject(textComponent, root, { text: longText, delay: delay, y: 22 })
+            reference.isHovering = true
+            return findChild(reference, "label")
+        }
+
         function test_states_data() {
             return [
                 { tag: "fits", text: "Short", scrolls: true, overflows: false, slides: false },
@@ -60,7 +69,8 @@ Item {
                 compare(leading.visible, true)
                 compare(trailing.visible, false)
             } else {
-                wait(50)
+                const reference = referenceSliding(0)
+                tryVerify(() => reference.x < 0)
                 compare(label.x, 0)
                 compare(leading.visible, false)
                 compare(trailing.visible, data.overflows)
@@ -75,8 +85,10 @@ Item {
         function test_delayHoldsTheTextBack() {
             const scroller = createTemporaryObject(textComponent, root, { text: longText, delay: 0.3 })
             const label = findChild(scroller, "label")
+            const reference = referenceSliding(0.1)
             mouseMove(scroller, 10, 8)
-            wait(150)
+            compare(scroller.isHovering, true)
+            tryVerify(() => reference.x < 0)
             compare(label.x, 0)
             tryCompare(label, "x", -scroller.overflow, 1000)
         }

@@ -20,17 +20,12 @@ Item {
         }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "Search"
         when: windowShown
 
         function init() {
             PanelFixture.clear()
-        }
-
-        function type(text) {
-            for (const character of text)
-                keyClick(character)
         }
 
         function rows(view) {

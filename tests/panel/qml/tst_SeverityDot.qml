@@ -36,6 +36,18 @@ Item {
             SignalSpy { signalName: "hide" }
         }
 
+        // A hold's length, on the clock of the dot's own hold.
+        Component {
+            id: holdClock
+            Timer { running: true }
+        }
+
+        // Returns once a hold begun now would have armed the dot.
+        function waitAHold(dot) {
+            const clock = createTemporaryObject(holdClock, root, { interval: dot.holdDuration })
+            tryCompare(clock, "running", false)
+        }
+
         // The pointer at an offset from the dot's centre.
         function pointAt(dot, dx, dy) {
             mouseMove(root, dot.x + 3 + dx, dot.y + 3 + dy)
@@ -84,7 +96,7 @@ Item {
                     break
                 case "waitEmpty":
                     tryCompare(dot, "progress", 0, 1000)
-                    wait(250)
+                    waitAHold(dot)
                     compare(dot.isArmed, false)
                     break
                 }
@@ -96,7 +108,7 @@ Item {
         function test_withoutHideNeverArms() {
             const { dot, hides } = makeDot({ canHide: false, isArmed: true })
             pointAt(dot, 0, 0)
-            wait(300)
+            waitAHold(dot)
             compare(dot.progress, 0)
             compare(dot.showsArmed, false)
             mouseClick(root, dot.x + 3, dot.y + 3)

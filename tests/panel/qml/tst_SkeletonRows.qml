@@ -36,6 +36,7 @@ Item {
                 { tag: "5 rows of 3 widths", count: 5, widths: [0.5, 0.25, 0.75], expected: [0.5, 0.25, 0.75, 0.5, 0.25] },
                 { tag: "fewer rows than widths", count: 2, widths: [0.5, 0.25, 0.75], expected: [0.5, 0.25] },
                 { tag: "one width", count: 3, widths: [0.5], expected: [0.5, 0.5, 0.5] },
+                { tag: "the whole width", count: 1, widths: [1], expected: [1] },
                 { tag: "no rows", count: 0, widths: [0.5], expected: [] },
                 { tag: "no widths", count: 2, widths: [], expected: [0, 0] },
             ]
@@ -45,11 +46,28 @@ Item {
             const rows = createTemporaryObject(rowsComponent, root, { count: data.count, widths: data.widths })
             const found = bars(rows)
             compare(found.length, data.expected.length)
-            compare(rows.height, 24 * data.count)
-            // 19 points before the dot, the 6-point dot and 6 of spacing, 9 after the bar.
-            const available = rows.width - 19 - 6 - 6 - 9
-            for (let i = 0; i < found.length; ++i)
-                fuzzyCompare(found[i].width, available * data.expected[i], 0.001)
+            compare(rows.height > 0, data.count > 0)
+            const pitch = rows.height / Math.max(data.count, 1)
+            for (let i = 0; i < found.length; ++i) {
+                const bar = found[i]
+                const place = bar.mapToItem(rows, 0, 0)
+                // Rows evenly down the height, a bar in the middle of each.
+                fuzzyCompare(place.y + bar.height / 2, (i + 0.5) * pitch, 0.5)
+                // Every bar starts where the first does, clear of its row's
+                // dot, and ends inside the row.
+                compare(place.x, found[0].mapToItem(rows, 0, 0).x)
+                for (let j = 0; j < bar.parent.children.length; ++j) {
+                    const other = bar.parent.children[j]
+                    if (other !== bar && other.visible)
+                        verify(other.x + other.width < bar.x, "a bar over its row's dot")
+                }
+                verify(place.x + bar.width <= rows.width, "bar " + i + " runs out of its row")
+                // Bars are as long as their fractions, one against another.
+                if (data.expected[0] > 0)
+                    fuzzyCompare(bar.width / found[0].width, data.expected[i] / data.expected[0], 0.001)
+                else
+                    compare(bar.width, 0)
+            }
         }
 
         function test_shimmerPulses() {

@@ -30,7 +30,7 @@ Item {
         SignalSpy { }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "SourceBar"
         when: windowShown
 
@@ -59,13 +59,6 @@ Item {
             wide = AppModel.companies.find(each => each.id === wideId)
             narrow = AppModel.companies.find(each => each.id === narrowId)
             quiet = AppModel.companies.find(each => each.id === quietId)
-        }
-
-        function click(item) {
-            tryVerify(() => item.visible && item.width > 0)
-            for (let each = item; each; each = each.parent)
-                waitForItemPolished(each)
-            mouseClick(item)
         }
 
         function test_capacity_data() {

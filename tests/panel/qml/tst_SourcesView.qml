@@ -25,7 +25,7 @@ Item {
         SignalSpy { }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "SourcesView"
         when: windowShown
 
@@ -39,14 +39,6 @@ Item {
                 + row.domain + "', '" + (row.name ?? row.domain) + "', '" + row.category + "', "
                 + (row.enabled ? 1 : 0) + ", 0, '" + (row.paywall ?? "none") + "');").join("\n"))
             AppModel.reload()
-        }
-
-        // Clicks the item once its layout has placed it.
-        function click(item) {
-            tryVerify(() => item.visible && item.width > 0 && item.height > 0)
-            for (let each = item; each; each = each.parent)
-                waitForItemPolished(each)
-            mouseClick(item)
         }
 
         function catalogRow(domain) {
@@ -113,8 +105,7 @@ Item {
             verify(slot(view, "tabloid.example").height > 0)
 
             click(findChild(view, "search"))
-            for (const letter of "REUTERS")
-                keyClick(letter)
+            type("REUTERS")
             compare(view.query, "REUTERS")
             const listed = findChild(view, "list")
             listed.forceLayout()
@@ -151,16 +142,21 @@ Item {
             compare(findChild(top, "counts").text, "3/5")
             compare(top.coverage, "some")
 
-            click(findChild(top, "some"))
-            wait(150)
-            compare(AppModel.catalog.filter(r => r.domain.startsWith("cov") && r.enabled).length, 3)
-
             click(findChild(top, "all"))
             // Every switch of the category moves before the write.
             compare(top.coverage, "all")
             verify(row(view, "cov5.example").isOn)
             tryCompare(top, "enabledCount", 5)
             compare(AppModel.catalog.filter(r => r.domain.startsWith("cov") && r.enabled).length, 5)
+
+            // "some" only shows a mixed category: choosing it writes nothing.
+            // The switches write to the store as they are chosen, so a write
+            // would be there at once.
+            const stored = () => PanelFixture.queryText("SELECT domain || ' ' || enabled FROM catalog ORDER BY domain")
+            const before = stored()
+            click(findChild(top, "some"))
+            compare(stored(), before)
+            compare(top.coverage, "all")
 
             click(findChild(top, "none"))
             tryCompare(top, "enabledCount", 0)

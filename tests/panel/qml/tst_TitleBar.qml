@@ -73,17 +73,24 @@ Item {
             compare(rescans, 1)
         }
 
+        // Returns once a spinner set spinning now has turned a little: a
+        // spinner that is not to turn has had as long to.
+        function waitATurn() {
+            const reference = createTemporaryObject(spinnerComponent, root, { isSpinning: true })
+            tryVerify(() => reference.angle > 30, 2000)
+        }
+
         function test_spinsWhileOnAndSnapsBackWhenOff() {
             const spinner = createTemporaryObject(spinnerComponent, root)
             compare(spinner.angle, 0)
-            wait(100)
+            waitATurn()
             compare(spinner.angle, 0)
 
             spinner.isSpinning = true
             tryVerify(() => spinner.angle > 30, 2000)
             spinner.isSpinning = false
             compare(spinner.angle, 0)
-            wait(100)
+            waitATurn()
             compare(spinner.angle, 0)
 
             // Spinning again starts from upright.
