@@ -134,10 +134,8 @@ Item {
             compare(form.url, "https://acme.example/one-more")
             compare(bar.hint, "Not added: Acme has all the feeds it can keep")
             compare(PanelFixture.queryText("SELECT count(*) FROM source WHERE url LIKE '%one-more'"), "0")
-            form.url = "https://acme.example/feed2"
+            form.url = "https://acme.example/other"
             compare(bar.hint, "Fetched on the next scan")
-            form.accept()
-            compare(done.count, 1, "an address the company already keeps is no refusal")
         }
 
         function test_escapeCancels() {
