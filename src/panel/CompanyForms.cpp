@@ -10,6 +10,11 @@ QString counted(int count, const QString &singular, const QString &plural)
     return QString::number(count) + u' ' + (count == 1 ? singular : plural);
 }
 
+QString needsFullDomain()
+{
+    return CompanyForms::tr("Needs a full domain, such as example.com");
+}
+
 }
 
 QList<QColor> CompanyForms::tints()
@@ -25,7 +30,7 @@ bool CompanyForms::isValidDomain(const QString &typed)
 QString CompanyForms::domainNote(const QString &typed, const QString &discoveryNote)
 {
     if (!typed.isEmpty() && !isValidDomain(typed))
-        return tr("Needs a full domain, such as example.com");
+        return needsFullDomain();
     return discoveryNote;
 }
 
@@ -35,7 +40,7 @@ QString CompanyForms::refusalNote(AddOutcome outcome)
     case AddOutcome::added:
         return {};
     case AddOutcome::notADomain:
-        return tr("Needs a full domain, such as example.com");
+        return needsFullDomain();
     case AddOutcome::notStored:
         return tr("Could not be stored: the database refused it. Nothing was added.");
     }
