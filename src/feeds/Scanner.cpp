@@ -34,6 +34,12 @@ HttpClientSettings sessionSettings()
     };
 }
 
+// An entry dated a day or more ahead of now is never stored.
+bool isDatedAhead(const QDateTime &published, const QDateTime &now)
+{
+    return published >= now.addSecs(86400);
+}
+
 std::optional<QString> headerText(const HttpResponse &response, QByteArrayView name)
 {
     const std::optional<QByteArray> value = response.header(name);
@@ -199,9 +205,9 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, std::chrono
     QList<ParsedItem> entries = std::move(feed->items);
     if (entries.size() > maxItemsPerFetch) {
         // Only the newest are worked out; an entry without a date is as new
-        // as now, one dated a day ahead or more is never stored anyway.
+        // as now, and one dated ahead is never stored anyway.
         const auto date = [&](const ParsedItem &entry) { return entry.published.value_or(now); };
-        entries.removeIf([&](const ParsedItem &entry) { return date(entry) >= now.addSecs(86400); });
+        entries.removeIf([&](const ParsedItem &entry) { return isDatedAhead(date(entry), now); });
         std::ranges::stable_sort(entries, std::ranges::greater(), date);
         if (entries.size() > maxItemsPerFetch) {
             qCInfo(lcScanner, "%s: kept the newest %lld entries, dropped %lld older ones", qUtf8Printable(source.url),
@@ -256,7 +262,7 @@ std::optional<ItemRecord> Scanner::record(const ParsedItem &entry, const SourceR
     }
 
     const QDateTime publishedAt = entry.published.value_or(now);
-    if (publishedAt >= now.addSecs(86400))
+    if (isDatedAhead(publishedAt, now))
         return std::nullopt;
 
     return ItemRecord{

@@ -16,7 +16,7 @@ void SearchResultListModel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    m_ignoredWords = static_cast<int>(SearchQuery(m_text).ignoredTerms());
+    m_query = SearchQuery(m_text);
     Q_EMIT textChanged();
     refresh();
 }
@@ -24,8 +24,7 @@ void SearchResultListModel::setText(const QString &text)
 void SearchResultListModel::refresh()
 {
     QList<Row> next;
-    const SearchQuery query(m_text);
-    if (m_appModel && !query.isEmpty()) {
+    if (m_appModel && !m_query.isEmpty()) {
         // Only the span of the shown items' ids is asked about: the items
         // of a time window are mostly the newest, which hold the highest ids.
         qint64 lowest = std::numeric_limits<qint64>::max(), highest = 0;
@@ -37,11 +36,11 @@ void SearchResultListModel::refresh()
                 }
             }
         }
-        const QList<qint64> matching = m_appModel->matchingItemIds(query, lowest, highest);
+        const QList<qint64> matching = m_appModel->matchingItemIds(m_query, lowest, highest);
         for (const Company &company : m_appModel->companies()) {
             for (const Story &story : company.stories) {
                 if (std::ranges::any_of(story.itemIDs, [&](qint64 id) { return std::ranges::binary_search(matching, id); }))
-                    next.append({company.name, Emphasis::emphasised(story.title, query), story});
+                    next.append({company.name, Emphasis::emphasised(story.title, m_query), story});
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppListModel.h"
+#include "SearchQuery.h"
 #include "Story.h"
 
 // The stories shown in the panel that hold an item matching what was typed
@@ -39,7 +40,7 @@ public:
 
     [[nodiscard]] QString text() const { return m_text; }
     void setText(const QString &text);
-    [[nodiscard]] int ignoredWords() const { return m_ignoredWords; }
+    [[nodiscard]] int ignoredWords() const { return static_cast<int>(m_query.ignoredTerms()); }
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -61,6 +62,6 @@ private:
     };
 
     QString m_text;
-    int m_ignoredWords = 0;
+    SearchQuery m_query; // the text, read once as it changes
     QList<Row> m_rows;
 };

@@ -133,9 +133,9 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
             co_return transportFailure(QStringLiteral("not an http or https address"));
         const bool redirectedFromWeb = redirects > 0 && fromWeb;
         // The spelling alone may refuse, before anything is resolved.
-        if (auto refused = refusal(isPublicAddress(url), redirectedFromWeb))
-            co_return *refused;
         Destination destination{.isPublic = isPublicAddress(url)};
+        if (auto refused = refusal(destination.isPublic, redirectedFromWeb))
+            co_return *refused;
         if (m_settings.reach != HttpClientSettings::Reach::anywhere) {
             auto found = co_await findDestination(url, deadline, m_settings.lookUpHost);
             if (const auto *error = std::get_if<HttpError>(&found))
