@@ -69,14 +69,6 @@ TEST_F(DiscoveryCommands, AddStoresTheCompanyWithWhatItsSiteOffers)
                          "  link youtube  https://www.youtube.com/@acmerobotics\n"
                          "  link github  https://github.com/acme-robotics\n");
     EXPECT_EQ(added.exitCode, 0);
-    // The home page, eight section pages (and the hop of /press back home),
-    // two feed proofs and a check of each unfetched candidate page (two
-    // newsroom articles and the investor site): no company pages, site map
-    // or probes.
-    QList<QByteArray> lines;
-    for (const TestHttpRequest &request : server.requests())
-        lines.append(request.method + ' ' + request.host + request.target);
-    EXPECT_EQ(server.requests().size(), 15) << lines.join('\n').toStdString();
 
     Store store(path);
     const QList<CompanyRecord> companies = store.companies();

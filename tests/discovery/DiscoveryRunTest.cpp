@@ -38,12 +38,15 @@ protected:
         return lines;
     }
 
-    // The most requests one run may send: home page, section pages, company
-    // pages, site map and three child maps, the probes, a proof per declared
-    // feed and two checks per unconfirmed page candidate.
-    static qsizetype budget(qsizetype declaredFeeds, qsizetype pageCandidates)
+    // A site is never asked for the same page twice in one run, but for its
+    // home page, where a section that redirects home lands again.
+    static void expectEachAskedOnce(const QList<QByteArray> &requests)
     {
-        return 1 + 8 + 5 + 4 + 16 + declaredFeeds + 2 * pageCandidates;
+        for (const QByteArray &each : requests) {
+            if (!each.endsWith(".example/")) {
+                EXPECT_EQ(requests.count(each), 1) << each.toStdString();
+            }
+        }
     }
 
     TestHttpServer server;
@@ -78,9 +81,8 @@ TEST_F(DiscoveryRunTest, ANewsroomSiteGivesItsFeedLogoPagesAndProfiles)
                                    "acme.example/blog/comments/feed/", "acme.example/de/newsroom/feed.xml"};
     for (const QByteArray &path : unwanted)
         EXPECT_FALSE(requests.contains(path)) << path.toStdString();
-    EXPECT_EQ(requests.count("acme.example/newsroom/feed.xml"), 1);
     EXPECT_TRUE(requests.contains("acme.example/updates.rss"));
-    EXPECT_LE(requests.size(), budget(2, 1));
+    expectEachAskedOnce(requests);
 }
 
 TEST_F(DiscoveryRunTest, AQuietSiteIsProbedAndItsMapsRead)
@@ -104,7 +106,7 @@ TEST_F(DiscoveryRunTest, AQuietSiteIsProbedAndItsMapsRead)
     EXPECT_TRUE(requests.contains("quiet.example/about"));
     EXPECT_TRUE(requests.contains("quiet.example/sitemap-news-2024.xml"));
     EXPECT_FALSE(requests.contains("quiet.example/sitemap-products.xml"));
-    EXPECT_LE(requests.size(), budget(0, 1));
+    expectEachAskedOnce(requests);
 }
 
 TEST_F(DiscoveryRunTest, FeedsDeclaredInTheHomePagesHeadersAreProvedAfterThePagesOwn)

@@ -68,12 +68,20 @@ TEST_F(DiscoveryPreviewTest, AnUnreachableSiteStillHasItsNewsSearchAndWebsite)
 TEST_F(DiscoveryPreviewTest, ACancelledPreviewDropsItsResult)
 {
     FixtureSites::serveNewsroomSite(server);
+    DiscoveryPreview whole;
+    EXPECT_EQ(preview(whole, "acme.example").name, "Acme Robotics");
+    const qsizetype oneRun = server.requests().size();
+
+    // The form closes while its look at the site runs: the run goes on to its
+    // end and then finds nothing to hand its result to.
     auto cancelled = std::make_unique<DiscoveryPreview>();
     cancelled->start("acme.example", {});
     cancelled.reset();
-    // The cancelled run ends while this one runs; its result reaches nothing.
-    DiscoveryPreview discovery;
-    EXPECT_EQ(preview(discovery, "acme.example").name, "Acme Robotics");
+    EXPECT_TRUE(waitUntil([&] { return server.requests().size() == 2 * oneRun; }));
+
+    // Its last answers are taken in while the next look runs.
+    DiscoveryPreview later;
+    EXPECT_EQ(preview(later, "acme.example").name, "Acme Robotics");
 }
 
 }
