@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RssFeed.h"
 #include "TestHttpServer.h"
 
 #include <QByteArray>
@@ -9,15 +10,12 @@
 // all; whatever a site does not serve answers 404.
 namespace FixtureSites {
 
+// A feed of one launch on the site.
 inline QByteArray rss(const QByteArray &title, const QByteArray &site)
 {
-    return R"(<?xml version="1.0" encoding="UTF-8"?>
-<rss version="2.0"><channel><title>)"
-        + title + "</title><link>https://" + site + R"(/</link>
-<item><title>Launch of the new line</title><link>https://)"
-        + site + R"(/news/2024/launch</link><pubDate>Tue, 05 Mar 2024 14:30:00 GMT</pubDate></item>
-</channel></rss>
-)";
+    const RssFeed::Entry launch{QStringLiteral("Launch of the new line"),
+                                QString::fromUtf8("https://" + site + "/news/2024/launch")};
+    return RssFeed::of({launch}, QString::fromUtf8(title));
 }
 
 inline TestHttpReply html(const QByteArray &body)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RssFeed.h"
+
 #include "ParsedFeed.h"
 #include "QtPrinters.h"
 
@@ -44,12 +46,7 @@ inline QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0,
 }
 
 // An RSS 2.0 document around the given items.
-inline QByteArray rss(std::string_view items, std::string_view channel = "<title>Acme news</title>")
-{
-    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>")
-        + QByteArray(channel.data(), static_cast<qsizetype>(channel.size()))
-        + QByteArray(items.data(), static_cast<qsizetype>(items.size())) + "</channel></rss>";
-}
+using RssFeed::around;
 
 // An Atom document around the given entries.
 inline QByteArray atom(std::string_view entries)

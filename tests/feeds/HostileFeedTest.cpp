@@ -52,7 +52,7 @@ TEST(HostileFeed, ReadsDeepNesting)
     constexpr qsizetype depth = 100'000;
     const QByteArray nested = repeated("<div>", depth) + "deep" + repeated("</div>", depth);
     const std::optional<ParsedFeed> feed =
-        FeedParser::parse(rss("<item><title>T</title>" + nested.toStdString() + "<link>https://acme.com/1</link></item>"));
+        FeedParser::parse(around("<item><title>T</title>" + nested.toStdString() + "<link>https://acme.com/1</link></item>"));
     ASSERT_TRUE(feed);
     EXPECT_EQ(feed->items.first().link, u"https://acme.com/1"_s);
     EXPECT_FALSE(FeedParser::parse(repeated("<a>", depth)));
@@ -62,7 +62,7 @@ TEST(HostileFeed, BoundsHugeTexts)
 {
     const QByteArray huge(50 * 1024 * 1024, 'x');
     const std::optional<ParsedFeed> feed = FeedParser::parse(
-        rss("<item><title>" + huge.toStdString() + "</title><link>https://acme.com/1</link><description>"
+        around("<item><title>" + huge.toStdString() + "</title><link>https://acme.com/1</link><description>"
             + huge.toStdString() + "</description></item>"));
     ASSERT_TRUE(feed);
     const ParsedItem &item = feed->items.first();
@@ -72,7 +72,7 @@ TEST(HostileFeed, BoundsHugeTexts)
 
     // Many "<" that open no tag, none closed.
     const std::optional<ParsedFeed> unclosed = FeedParser::parse(
-        rss("<item><title>" + repeated("&lt;a", 1'000'000).toStdString() + "</title><link>https://acme.com/1</link></item>"));
+        around("<item><title>" + repeated("&lt;a", 1'000'000).toStdString() + "</title><link>https://acme.com/1</link></item>"));
     ASSERT_TRUE(unclosed);
     EXPECT_TRUE(unclosed->items.first().title.startsWith(u"<a<a"));
 }

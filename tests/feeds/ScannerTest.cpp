@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "ParsedItem.h"
 #include "Scanner.h"
+#include "RssFeed.h"
 #include "ScopedConnectTo.h"
 #include "TemporaryStore.h"
 #include "TestHttpServer.h"
@@ -15,32 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Entry {
-    QString title;
-    QString link;
-    QString date = QStringLiteral("Tue, 05 Mar 2024 14:30:00 GMT");
-    QString source; // "name|url" of a news-search entry's outlet
-};
-
-QByteArray rss(const QList<Entry> &entries)
-{
-    QString xml = QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Feed</title>");
-    for (const Entry &entry : entries) {
-        xml += "<item><title>" + entry.title.toHtmlEscaped() + "</title><link>" + entry.link.toHtmlEscaped()
-            + "</link><pubDate>" + entry.date + "</pubDate>";
-        if (!entry.source.isEmpty()) {
-            const QStringList parts = entry.source.split('|');
-            xml += "<source url=\"" + parts[1] + "\">" + parts[0] + "</source>";
-        }
-        xml += "</item>";
-    }
-    return (xml + "</channel></rss>").toUtf8();
-}
-
-QString rfc822(const QDateTime &date)
-{
-    return QLocale::c().toString(date.toUTC(), "ddd, dd MMM yyyy HH:mm:ss 'GMT'");
-}
+using RssFeed::Entry;
 
 double seconds(std::chrono::steady_clock::duration duration)
 {
@@ -105,7 +81,7 @@ TEST_F(Scanning, StoresNewEntriesOnceAndRecordsTheValidators)
     const qint64 acme = company("acme.com");
     const SourceRecord source = feed(acme, "https://acme.com/feed.xml");
     server.route("acme.com", "/feed.xml",
-                 TestHttpReply::text(rss({{"Acme opens a plant", "https://acme.com/news/plant?utm_source=rss"},
+                 TestHttpReply::text(RssFeed::of({{"Acme opens a plant", "https://acme.com/news/plant?utm_source=rss"},
                                           {"Acme hires", "https://acme.com/news/hires#top"}}),
                                      "application/rss+xml")
                      .withHeader("ETag", "\"v1\"")
@@ -145,7 +121,7 @@ TEST_F(Scanning, ValidatorsFollowEachAnswer)
     EXPECT_EQ(after.failureCount, 0);
     EXPECT_FALSE(after.lastError);
 
-    server.route("acme.com", "/feed.xml", TestHttpReply::text(rss({{"Acme", "https://acme.com/a"}})));
+    server.route("acme.com", "/feed.xml", TestHttpReply::text(RssFeed::of({{"Acme", "https://acme.com/a"}})));
     scanAll();
     after = reread(source);
     EXPECT_FALSE(after.etag) << "an answer without ETag clears the stored one";
@@ -233,12 +209,12 @@ TEST_F(Scanning, AFeedWithoutEntriesIsNoFailure)
 TEST_F(Scanning, RedirectsFromTheWebNeverLeadInward)
 {
     const qint64 acme = company("acme.com");
-    const QByteArray items = rss({{"Internal memo", "https://acme.com/memo"}});
+    const QByteArray items = RssFeed::of({{"Internal memo", "https://acme.com/memo"}});
     server.route("127.0.0.1", "/internal.xml", TestHttpReply::text(items));
-    server.route("192.168.1.20", "/own.xml", TestHttpReply::text(rss({{"Own news", "https://acme.com/own"}})));
+    server.route("192.168.1.20", "/own.xml", TestHttpReply::text(RssFeed::of({{"Own news", "https://acme.com/own"}})));
     server.route("acme.com", "/inward", TestHttpReply::redirect(302, "http://127.0.0.1/internal.xml"));
     server.route("acme.com", "/moved", TestHttpReply::redirect(301, "https://feeds.acme.com/feed.xml"));
-    server.route("feeds.acme.com", "/feed.xml", TestHttpReply::text(rss({{"Moved news", "https://acme.com/moved"}})));
+    server.route("feeds.acme.com", "/feed.xml", TestHttpReply::text(RssFeed::of({{"Moved news", "https://acme.com/moved"}})));
     const SourceRecord inward = feed(acme, "http://acme.com/inward");
     const SourceRecord own = feed(acme, "http://192.168.1.20/own.xml");
     const SourceRecord moved = feed(acme, "https://acme.com/moved");
@@ -274,14 +250,14 @@ TEST_F(Scanning, NewsSearchEntriesCarryTheirOutlet)
     feed(other, "https://other.com/feed");
     const QDateTime now = QDateTime::currentDateTimeUtc();
     server.route("news.google.com", "/rss/search",
-                 TestHttpReply::text(rss({
+                 TestHttpReply::text(RssFeed::of({
                      {"Acme recalls toasters - Reuters", "https://news.google.com/articles/x?url=https%3A%2F%2Fwww.reuters.com%2Facme",
-                      rfc822(now), "Reuters|https://www.reuters.com"},
-                     {"Ahead by 23 hours", "https://acme.com/soon", rfc822(now.addSecs(23 * 3600))},
-                     {"Ahead by 30 hours", "https://acme.com/later", rfc822(now.addSecs(30 * 3600))},
+                      RssFeed::date(now), "Reuters|https://www.reuters.com"},
+                     {"Ahead by 23 hours", "https://acme.com/soon", RssFeed::date(now.addSecs(23 * 3600))},
+                     {"Ahead by 30 hours", "https://acme.com/later", RssFeed::date(now.addSecs(30 * 3600))},
                      {"Shared story", "https://shared.example/story"},
                  })));
-    server.route("other.com", "/feed", TestHttpReply::text(rss({{"Shared story", "https://shared.example/story"}})));
+    server.route("other.com", "/feed", TestHttpReply::text(RssFeed::of({{"Shared story", "https://shared.example/story"}})));
 
     EXPECT_EQ(QCoro::waitFor(scanner.scan(other)).newItems, 1);
     EXPECT_EQ(QCoro::waitFor(scanner.scan(acme)), (ScanReport{.newItems = 2, .scanned = 1, .failed = 0}))
@@ -389,7 +365,7 @@ TEST_F(Scanning, ASecondFullScanDuringOneReturnsZerosButACompanyScanProceeds)
     server.route("acme.com", "/slow", TestHttpReply::withStatus(404).after(400ms));
     const qint64 other = company("other.com");
     feed(other, "https://other.com/feed");
-    server.route("other.com", "/feed", TestHttpReply::text(rss({{"Other news", "https://other.com/a"}})));
+    server.route("other.com", "/feed", TestHttpReply::text(RssFeed::of({{"Other news", "https://other.com/a"}})));
 
     auto running = scanner.scanAll();
     EXPECT_EQ(QCoro::waitFor(scanner.scanAll()), ScanReport{});
@@ -419,7 +395,7 @@ TEST_P(Pausing, AHostThatAsksForAPauseIsLeftAloneUntilThen)
         for (int tries = 0; tries < 500 && !reread(busy).lastFetchAt; ++tries)
             co_await QCoro::sleepFor(10ms);
     });
-    const QByteArray items = rss({{"Acme ships", "https://acme.com/a"}});
+    const QByteArray items = RssFeed::of({{"Acme ships", "https://acme.com/a"}});
     TestHttpReply pause = TestHttpReply::withStatus(GetParam());
     pause.headers.append(std::pair<QByteArray, QByteArray>("Retry-After", "120"));
     server.route("busy.example", "/one", pause);
@@ -455,9 +431,9 @@ INSTANTIATE_TEST_SUITE_P(Statuses, Pausing, testing::Values(429, 503));
 TEST_F(Scanning, AFailedWriteIsTheFeedsFailureAlone)
 {
     const qint64 acme = company("acme.com");
-    server.route("doomed.example", "/feed", TestHttpReply::text(rss({{"Doomed one", "https://acme.com/d1"},
+    server.route("doomed.example", "/feed", TestHttpReply::text(RssFeed::of({{"Doomed one", "https://acme.com/d1"},
                                                                       {"Fine one", "https://acme.com/f1"}})));
-    server.route("other.example", "/feed", TestHttpReply::text(rss({{"Other news", "https://acme.com/o1"}})));
+    server.route("other.example", "/feed", TestHttpReply::text(RssFeed::of({{"Other news", "https://acme.com/o1"}})));
     const SourceRecord doomed = feed(acme, "https://doomed.example/feed");
     const SourceRecord other = feed(acme, "https://other.example/feed");
     Database(t.path()).execute("CREATE TRIGGER refuse BEFORE INSERT ON item WHEN NEW.title LIKE 'Doomed%' "
@@ -490,7 +466,7 @@ TEST_F(Scanning, StalledHostsCannotStarveTheFeedsAfterThem)
     stalled.append(feed(slow, "https://trickle.example/feed"));
     const qint64 later = company("later.example");
     const SourceRecord fine = feed(later, "https://later.example/feed");
-    server.route("later.example", "/feed", TestHttpReply::text(rss({{"Later news", "https://later.example/a"}})));
+    server.route("later.example", "/feed", TestHttpReply::text(RssFeed::of({{"Later news", "https://later.example/a"}})));
 
     // Two batches share four seconds; each fetch alone could take a minute.
     const auto started = std::chrono::steady_clock::now();
@@ -516,8 +492,8 @@ TEST_F(Scanning, OneFetchStoresTheNewestThousandEntries)
     QList<Entry> entries;
     for (int age = 1199; age >= 0; --age)
         entries.append({QString("Entry %1").arg(age), QString("https://acme.com/%1").arg(age),
-                        rfc822(newest.addSecs(-60 * age))});
-    server.route("acme.com", "/feed", TestHttpReply::text(rss(entries)));
+                        RssFeed::date(newest.addSecs(-60 * age))});
+    server.route("acme.com", "/feed", TestHttpReply::text(RssFeed::of(entries)));
 
     EXPECT_EQ(scanAll(), (ScanReport{.newItems = 1000, .scanned = 1, .failed = 0}));
     const QList<ItemRecord> items = t.store->items(acme, 2000);

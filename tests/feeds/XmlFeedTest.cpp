@@ -52,7 +52,7 @@ QString summaryOf(const ParsedItem &item)
 
 TEST(XmlFeed, ReadsAnRssItem)
 {
-    const std::optional<ParsedFeed> feed = FeedParser::parse(rss(R"(
+    const std::optional<ParsedFeed> feed = FeedParser::parse(around(R"(
         <item>
           <title>Acme &amp;lt;b&amp;gt;beats&amp;lt;/b&amp;gt; estimates</title>
           <link>https://news.example.com/acme-beats</link>
@@ -106,14 +106,14 @@ TEST(XmlFeed, ReadsAnAtomEntryAndRdfItem)
 TEST(XmlFeed, FindsTheLink)
 {
     expectField({
-        {"a guid that is a web address", rss("<item><title>T</title><guid>https://acme.com/g</guid></item>"),
+        {"a guid that is a web address", around("<item><title>T</title><guid>https://acme.com/g</guid></item>"),
          u"https://acme.com/g"_s},
-        {"a tag: guid", rss("<item><title>T</title><guid>tag:acme.com,2024:1</guid></item>"), std::nullopt},
-        {"a numeric guid", rss("<item><title>T</title><guid isPermaLink=\"false\">1234</guid></item>"), std::nullopt},
-        {"the link before the guid", rss("<item><title>T</title><guid>https://acme.com/g</guid>"
+        {"a tag: guid", around("<item><title>T</title><guid>tag:acme.com,2024:1</guid></item>"), std::nullopt},
+        {"a numeric guid", around("<item><title>T</title><guid isPermaLink=\"false\">1234</guid></item>"), std::nullopt},
+        {"the link before the guid", around("<item><title>T</title><guid>https://acme.com/g</guid>"
                                          "<link>https://acme.com/l</link></item>"),
          u"https://acme.com/g"_s},
-        {"a link that is not a web address", rss("<item><title>T</title><link>ftp://acme.com/f</link></item>"),
+        {"a link that is not a web address", around("<item><title>T</title><link>ftp://acme.com/f</link></item>"),
          std::nullopt},
         {"a self link, then one without rel",
          atom(R"(<entry><title>T</title><link rel="self" href="https://acme.com/self"/>
@@ -128,35 +128,35 @@ TEST(XmlFeed, FindsTheLink)
         {"only an enclosure", atom(R"(<entry><title>T</title><link rel="enclosure" href="https://acme.com/a.mp3"/>
                                       </entry>)"),
          std::nullopt},
-        {"a prefixed link", rss(R"(<item><title>T</title><atom:link href="https://acme.com/a"/></item>)"),
+        {"a prefixed link", around(R"(<item><title>T</title><atom:link href="https://acme.com/a"/></item>)"),
          std::nullopt},
         // The Kelvin sign lower-cases to "k".
         {"a name lower-cased beyond ASCII",
-         rss("<item><title>T</title><LIN\u212A>https://acme.com/k</LIN\u212A></item>"), u"https://acme.com/k"_s},
+         around("<item><title>T</title><LIN\u212A>https://acme.com/k</LIN\u212A></item>"), u"https://acme.com/k"_s},
     }, linkOf);
 }
 
 TEST(XmlFeed, CleansTitlesAndDropsEmptyOnes)
 {
     expectField({
-        {"markup and entities", rss("<item><title> <![CDATA[Acme&#8217;s <i>new</i> plant &hellip;]]> </title>"
+        {"markup and entities", around("<item><title> <![CDATA[Acme&#8217;s <i>new</i> plant &hellip;]]> </title>"
                                     "<link>https://acme.com/1</link></item>"),
          u"Acme\u2019s new plant \u2026"_s},
-        {"an empty title", rss("<item><title></title><link>https://acme.com/1</link></item>"), std::nullopt},
-        {"a title of tags", rss("<item><title>&lt;br/&gt;</title><link>https://acme.com/1</link></item>"),
+        {"an empty title", around("<item><title></title><link>https://acme.com/1</link></item>"), std::nullopt},
+        {"a title of tags", around("<item><title>&lt;br/&gt;</title><link>https://acme.com/1</link></item>"),
          std::nullopt},
-        {"no title", rss("<item><link>https://acme.com/1</link></item>"), std::nullopt},
-        {"a later title replaces", rss("<item><title>First</title><title>Second</title>"
+        {"no title", around("<item><link>https://acme.com/1</link></item>"), std::nullopt},
+        {"a later title replaces", around("<item><title>First</title><title>Second</title>"
                                        "<link>https://acme.com/1</link></item>"),
          u"Second"_s},
-        {"a prefixed title", rss("<item><title>Own</title><media:title>Media</media:title>"
+        {"a prefixed title", around("<item><title>Own</title><media:title>Media</media:title>"
                                  "<link>https://acme.com/1</link></item>"),
          u"Own"_s},
         {"names in any case", "<RSS><Channel><ITEM><Title>Loud</Title><LINK>https://acme.com/1</LINK></ITEM>"
                               "</Channel></RSS>",
          u"Loud"_s},
         {"only the text after the last child",
-         rss("<item><title>Lost <b>bold</b> kept</title><link>https://acme.com/1</link></item>"), u"kept"_s},
+         around("<item><title>Lost <b>bold</b> kept</title><link>https://acme.com/1</link></item>"), u"kept"_s},
     }, titleOf);
 }
 
@@ -167,7 +167,7 @@ TEST(XmlFeed, TakesTheFirstSummaryCutTo500Characters)
     while (long800.size() < 800)
         long800 += word;
     const auto item = [](const std::string &inner) {
-        return rss("<item><title>T</title><link>https://acme.com/1</link>" + inner + "</item>");
+        return around("<item><title>T</title><link>https://acme.com/1</link>" + inner + "</item>");
     };
     // 499 letters, then "e" and a combining acute accent: one character.
     const std::string accented = std::string(499, 'a') + "e\xCC\x81" + "tail";
@@ -193,7 +193,7 @@ TEST(XmlFeed, TakesTheFirstDateThatParses)
 {
     const auto published = [](const char *dates) {
         const std::optional<ParsedItem> item =
-            onlyItem(rss(std::string("<item><title>T</title><link>https://acme.com/1</link>") + dates + "</item>"));
+            onlyItem(around(std::string("<item><title>T</title><link>https://acme.com/1</link>") + dates + "</item>"));
         return item ? item->published : std::nullopt;
     };
     EXPECT_EQ(published("<pubDate>last Tuesday</pubDate><dc:date>2024-03-05T14:30:00Z</dc:date>"),
@@ -205,7 +205,7 @@ TEST(XmlFeed, TakesTheFirstDateThatParses)
 
 TEST(XmlFeed, TakesTheFirstNonEmptyTitleOutsideEntries)
 {
-    const std::optional<ParsedFeed> feed = FeedParser::parse(rss(
+    const std::optional<ParsedFeed> feed = FeedParser::parse(around(
         "<item><title>Entry</title><link>https://acme.com/1</link></item><image><title>Logo</title></image>",
         "<title> </title><description>About</description><title>Acme &amp; Co</title>"));
     ASSERT_TRUE(feed);
@@ -232,7 +232,7 @@ TEST(XmlFeed, KeepsTheSourceElementApartFromTheEntry)
           <source><link href="https://origin.example.com/"/><entry><title>X</title></entry></source>
         </entry>)")));
 
-    const std::optional<ParsedItem> rssSource = onlyItem(rss(R"(
+    const std::optional<ParsedItem> rssSource = onlyItem(around(R"(
         <item><title>T</title><link>https://acme.com/1</link>
           <source url="https://wire.example.com/feed"> Wire &amp; Co </source></item>)"));
     ASSERT_TRUE(rssSource);
@@ -242,7 +242,7 @@ TEST(XmlFeed, KeepsTheSourceElementApartFromTheEntry)
 
 TEST(XmlFeed, ToleratesBlankLinesBeforeTheDeclaration)
 {
-    const QByteArray feed = rss("<item><title>One</title><link>https://acme.com/1</link></item>");
+    const QByteArray feed = around("<item><title>One</title><link>https://acme.com/1</link></item>");
     for (const QByteArray &prefix : {QByteArray("\n"), QByteArray("\r\n\r\n"), QByteArray(" \t\n")})
         EXPECT_TRUE(FeedParser::parse(QByteArray(prefix + feed))) << prefix.toStdString();
     EXPECT_FALSE(FeedParser::parse(QByteArray("x\n" + feed))) << "only white space is skipped";
@@ -293,7 +293,7 @@ TEST(FeedDocument, AFeedWithoutEntriesIsAFeedOfNothing)
 // entries complete within it.
 TEST(XmlFeed, TheStartOfADocumentYieldsItsCompleteEntries)
 {
-    const QByteArray whole = rss("<item><title>One</title><link>https://acme.com/1</link></item>"
+    const QByteArray whole = around("<item><title>One</title><link>https://acme.com/1</link></item>"
                                  "<item><title>Two</title><link>https://acme.com/2</link></item>");
     const qsizetype secondItem = whole.indexOf("<item>", whole.indexOf("</item>"));
     const std::pair<QByteArray, qsizetype> cases[] = {

@@ -1,4 +1,5 @@
 #include "ModelTesting.h"
+#include "RssFeed.h"
 
 #include <QSignalSpy>
 
@@ -8,15 +9,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A feed of the titles, each at its own reuters.com address.
 QByteArray rss(const QList<std::pair<QString, QDateTime>> &entries)
 {
-    QString xml = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Feed</title>";
-    for (const auto &[title, date] : entries) {
-        xml += "<item><title>" + title + "</title><link>https://reuters.com/" + QString(title).replace(' ', '-')
-            + "</link><pubDate>" + QLocale::c().toString(date, "ddd, dd MMM yyyy HH:mm:ss 'GMT'")
-            + "</pubDate></item>";
-    }
-    return (xml + "</channel></rss>").toUtf8();
+    QList<RssFeed::Entry> items;
+    for (const auto &[title, date] : entries)
+        items.append({title, "https://reuters.com/" + QString(title).replace(' ', '-'), RssFeed::date(date)});
+    return RssFeed::of(items);
 }
 
 class AppModelScan : public ModelTest
