@@ -17,8 +17,7 @@ class CommandLine : public testing::Test
 protected:
     PelmorRun run(const QStringList &arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PELMOR_DB"), path);
+        QProcessEnvironment environment = pelmorEnvironment(path);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), directory.filePath(QStringLiteral("share")));
         return runPelmor(arguments, environment);
     }

@@ -16,9 +16,7 @@ class CompanyCommands : public testing::Test
 protected:
     PelmorRun run(const QStringList &arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PELMOR_DB", path);
-        return runPelmor(arguments, environment);
+        return runPelmor(arguments, pelmorEnvironment(path));
     }
 
     QTemporaryDir directory;

@@ -31,10 +31,7 @@ class DiscoveryCommands : public testing::Test
 protected:
     PelmorRun run(const QStringList &arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PELMOR_DB", path);
-        environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
-        return runPelmor(arguments, environment);
+        return runPelmor(arguments, pelmorEnvironment(path, server.connectTo()));
     }
 
     QList<QByteArray> requestedHosts() const
@@ -194,11 +191,9 @@ TEST_F(DiscoveryCommands, LogosOfHostileIconsNeverStopTheRun)
             store.addCompany(QString::fromLatin1(c.name), QString::fromLatin1(host), 0, {}, 60, "high");
         }
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = pelmorEnvironment(path, server.connectTo());
     for (const QString &name : QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
-    environment.insert("PELMOR_DB", path);
-    environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
 
     const PelmorRun logos = runPelmor({"--logos"}, environment);
 

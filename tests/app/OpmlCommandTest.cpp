@@ -17,10 +17,7 @@ protected:
     // Names are looked up only where connectTo leaves them: by default none is.
     PelmorRun run(const QStringList &arguments, const QString &database, const QString &connectTo = "*=127.0.0.1:9")
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PELMOR_DB", database);
-        environment.insert("PELMOR_DEBUG_CONNECT_TO", connectTo);
-        return runPelmor(arguments, environment);
+        return runPelmor(arguments, pelmorEnvironment(database, connectTo));
     }
 
     QString write(const QString &name, const QByteArray &contents)

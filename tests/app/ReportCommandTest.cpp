@@ -33,9 +33,7 @@ protected:
 
     QString run(const QStringList &arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PELMOR_DB", path);
-        const PelmorRun result = runPelmor(arguments, environment);
+        const PelmorRun result = runPelmor(arguments, pelmorEnvironment(path));
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.err, QString());
         return result.out;
@@ -102,9 +100,7 @@ TEST_F(Reports, SearchPrintsMatchingItemsAsItemsDoesUnderTheirCompanies)
     QStringList long_{"--search", "recall", "RECALL"};
     for (int i = 0; i < 40; ++i)
         long_.append("w" + QString::number(i));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PELMOR_DB", path);
-    const PelmorRun capped = runPelmor(long_, environment);
+    const PelmorRun capped = runPelmor(long_, pelmorEnvironment(path));
     EXPECT_EQ(capped.out, "");
     EXPECT_EQ(capped.err, "searched for the first 32 words; 9 more ignored\n");
 

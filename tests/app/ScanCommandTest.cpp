@@ -32,9 +32,7 @@ TEST(ScanCommand, FetchesEveryEnabledFeedOnce)
                                      "</channel></rss>"));
     server.route("blog.acme.com", "/gone", TestHttpReply::withStatus(410));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PELMOR_DB", path);
-    environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
+    QProcessEnvironment environment = pelmorEnvironment(path, server.connectTo());
     const PelmorRun result = runPelmor({"--scan"}, environment);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "checked 2 sources, 1 failed, 2 new items\n");
@@ -64,10 +62,7 @@ TEST(ScanCommand, MemoryStaysBoundedWhateverServersSend)
         }
     }
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PELMOR_DB", path);
-    environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
-    const PelmorRun result = runPelmor({"--scan"}, environment);
+    const PelmorRun result = runPelmor({"--scan"}, pelmorEnvironment(path, server.connectTo()));
 
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "checked 7 sources, 5 failed, 1 new items\n");
@@ -109,10 +104,7 @@ TEST(ScanCommand, SurvivesDatesWithEndlessFractions)
                  TestHttpReply::text(R"({"items": [{"url": "https://acme.com/b", "title": "Acme hires",
                      "date_published": "2002-09-04T13:54:20.66666666666666666666666666666666666666666-05:00"}]})"));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PELMOR_DB", path);
-    environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
-    const PelmorRun result = runPelmor({"--scan"}, environment);
+    const PelmorRun result = runPelmor({"--scan"}, pelmorEnvironment(path, server.connectTo()));
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(result.out, "checked 2 sources, 0 failed, 2 new items\n");
 

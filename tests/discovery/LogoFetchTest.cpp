@@ -7,15 +7,18 @@
 
 namespace {
 
-std::optional<QByteArray> fetch(const QString &address)
+// Every host is the loopback server.
+class LogoFetch : public testing::Test
 {
-    return QCoro::waitFor(Logos::fetch(address));
-}
+protected:
+    static std::optional<QByteArray> fetch(const QString &address) { return QCoro::waitFor(Logos::fetch(address)); }
 
-TEST(LogoFetch, TakesBodiesOfSuccessfulAnswersLongerThanAPlaceholder)
-{
     TestHttpServer server;
-    const ScopedConnectTo connectTo(server.connectTo());
+    const ScopedConnectTo connectTo{server.connectTo()};
+};
+
+TEST_F(LogoFetch, TakesBodiesOfSuccessfulAnswersLongerThanAPlaceholder)
+{
     server.route("acme.example", "/exact.png", TestHttpReply::text(QByteArray(100, 'x'), "image/png"));
     server.route("acme.example", "/logo.png", TestHttpReply::text(QByteArray(101, 'x'), "image/png"));
     server.route("acme.example", "/moved.png", TestHttpReply::redirect(302, "/logo.png"));
@@ -29,10 +32,8 @@ TEST(LogoFetch, TakesBodiesOfSuccessfulAnswersLongerThanAPlaceholder)
     EXPECT_EQ(server.requests().constFirst().header("User-Agent"), "pelmor/0.1");
 }
 
-TEST(LogoFetch, NeverFollowsARedirectIntoTheUsersNetwork)
+TEST_F(LogoFetch, NeverFollowsARedirectIntoTheUsersNetwork)
 {
-    TestHttpServer server;
-    const ScopedConnectTo connectTo(server.connectTo());
     server.route("acme.example", "/logo.png", TestHttpReply::redirect(302, "http://10.0.0.1/logo.png"));
     server.setFallback([](const TestHttpRequest &) { return TestHttpReply::text(QByteArray(200, 'x')); });
 
@@ -40,10 +41,8 @@ TEST(LogoFetch, NeverFollowsARedirectIntoTheUsersNetwork)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
-TEST(LogoFetch, OnlyPublicWebAddressesAreAsked)
+TEST_F(LogoFetch, OnlyPublicWebAddressesAreAsked)
 {
-    TestHttpServer server;
-    const ScopedConnectTo connectTo(server.connectTo());
     server.setFallback([](const TestHttpRequest &) { return TestHttpReply::text(QByteArray(200, 'x')); });
 
     const QString addresses[] = {"ftp://acme.example/logo.png", "httpx://acme.example/logo.png", "not an address",

@@ -16,6 +16,17 @@ struct PelmorRun {
     QString err;
 };
 
+// The environment of a run over the database at path; with connectTo, the
+// hosts it names are reached there instead (PELMOR_DEBUG_CONNECT_TO).
+inline QProcessEnvironment pelmorEnvironment(const QString &database, const QString &connectTo = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PELMOR_DB"), database);
+    if (!connectTo.isEmpty())
+        environment.insert(QStringLiteral("PELMOR_DEBUG_CONNECT_TO"), connectTo);
+    return environment;
+}
+
 inline PelmorRun runPelmor(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
