@@ -26,7 +26,7 @@ Item {
         SignalSpy { }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "CompanyForms"
         when: windowShown
 
@@ -87,8 +87,7 @@ Item {
                 PanelFixture.execute("CREATE TRIGGER refuse BEFORE INSERT ON company BEGIN SELECT RAISE(ABORT, 'full'); END")
             const form = make(addComponent, {})
             const dones = spy(form, "done")
-            for (const c of data.typed)
-                keyClick(c)
+            type(data.typed)
             compare(form.domain, data.typed)
             compare(findChild(form, "bar").isEnabled, data.valid)
             compare(findChild(form, "discover").enabled, data.valid)

@@ -34,7 +34,7 @@ Item {
         SignalSpy { }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "Forms"
         when: windowShown
 
@@ -88,22 +88,7 @@ Item {
             compare(hint.activeFocusOnTab, data.canCancel)
             compare(hint.Accessible.role, data.canCancel ? Accessible.Button : Accessible.StaticText)
             compare(hint.Accessible.name, "Back")
-            switch (data.input) {
-            case "click":
-                mouseClick(hint)
-                break
-            case "space":
-                hint.forceActiveFocus()
-                keyClick(Qt.Key_Space)
-                break
-            case "return":
-                hint.forceActiveFocus()
-                keyClick(Qt.Key_Return)
-                break
-            case "press":
-                hint.Accessible.pressAction()
-                break
-            }
+            operate(hint, data.input)
             compare(cancels.count, data.cancels)
         }
 
@@ -123,22 +108,7 @@ Item {
             const button = findChild(bar, "actionButton")
             const actions = spy(bar, "action")
             compare(button.Accessible.name, "Save")
-            switch (data.input) {
-            case "click":
-                mouseClick(button)
-                break
-            case "space":
-                button.forceActiveFocus()
-                keyClick(Qt.Key_Space)
-                break
-            case "return":
-                button.forceActiveFocus()
-                keyClick(Qt.Key_Return)
-                break
-            case "press":
-                button.Accessible.pressAction()
-                break
-            }
+            operate(button, data.input)
             compare(actions.count, data.actions)
         }
     }
