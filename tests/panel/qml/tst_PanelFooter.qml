@@ -23,7 +23,7 @@ Item {
         SignalSpy { signalName: "hoverFailing" }
     }
 
-    TestCase {
+    PanelTestCase {
         name: "PanelFooter"
         when: windowShown
 
@@ -68,16 +68,6 @@ Item {
             // No scan has run or is scheduled in the tests.
             compare(findChild(footer, "nextScan").text, "—")
             compare(findChild(footer, "nextScan").help, "Not scanned yet · every " + AppModel.scanIntervalMinutes + "m")
-        }
-
-        function test_summaryOpensTheCompanysFeeds() {
-            const company = AppModel.companies.find(each => each.name === "Acme")
-            const footer = createTemporaryObject(footerComponent, root, { company: company })
-            let opened = 0
-            footer.openFeeds.connect(() => ++opened)
-            mouseClick(findChild(footer, "summary"))
-            findChild(footer, "summary").Accessible.pressAction()
-            compare(opened, 2)
         }
 
         function test_failingFollowsThePointer() {
@@ -134,15 +124,27 @@ Item {
                 verify(!failing.truncated)
         }
 
-        function test_settings() {
-            const footer = createTemporaryObject(footerComponent, root, {})
+        // The summary of a company opens its feeds; the gear opens the settings.
+        function test_pressables_data() {
+            const rows = []
+            for (const input of ["click", "space", "press"]) {
+                rows.push({ tag: "summary, " + input, company: "Acme", control: "summary", name: "2 feeds · edit",
+                            opens: "openFeeds", input: input })
+                rows.push({ tag: "settings, " + input, company: "", control: "settings", name: "Settings",
+                            opens: "openSettings", input: input })
+            }
+            return rows
+        }
+
+        function test_pressables(data) {
+            const company = AppModel.companies.find(each => each.name === data.company)
+            const footer = createTemporaryObject(footerComponent, root, { company: company })
             let opened = 0
-            footer.openSettings.connect(() => ++opened)
-            const button = findChild(footer, "settings")
-            compare(button.Accessible.name, "Settings")
-            mouseClick(button)
-            button.Accessible.pressAction()
-            compare(opened, 2)
+            footer[data.opens].connect(() => ++opened)
+            const control = findChild(footer, data.control)
+            verify(control.Accessible.name.includes(data.name), control.Accessible.name)
+            operate(control, data.input)
+            compare(opened, 1)
         }
     }
 }
