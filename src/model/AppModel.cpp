@@ -1,81 +1,13 @@
 #include "AppModel.h"
 
-#include "Age.h"
 #include "ModelSettings.h"
 #include "Paywall.h"
-#include "Scanner.h"
 #include "Store.h"
 #include "StoreFailures.h"
 #include "StoreLog.h"
 
+
 #include <algorithm>
-
-// Everything one reload reads and builds, published only once all of it is
-// in hand, so that a failed read never leaves the views half updated.
-struct AppModel::Snapshot {
-    QList<CompanyRecord> records;
-    QList<CatalogRecord> catalog;
-    QList<SourceRecord> feeds;
-    QList<Company> companies; // in the records' order
-    QHash<qint64, Tally> tallies;
-};
-
-// What every company's items are shown against in one reload.
-struct AppModel::Frame {
-    Frame(const Snapshot &snapshot, TimeWindow window)
-        : stampForms(Age::localNow())
-    {
-        for (const CatalogRecord &row : snapshot.catalog) {
-            if (row.enabled)
-                enabledDomains.insert(row.domain);
-        }
-        for (const SourceRecord &feed : snapshot.feeds)
-            feedsByCompany[feed.companyId].append(feed);
-        if (const std::optional<qint64> lookBack = lookBackSeconds(window))
-            cutOff = stampForms.now().toMSecsSinceEpoch() - *lookBack * 1000;
-    }
-
-    [[nodiscard]] std::optional<QDateTime> readAfterTime() const
-    {
-        return cutOff ? std::optional(QDateTime::fromMSecsSinceEpoch(*cutOff, Qt::UTC)) : std::nullopt;
-    }
-
-    QSet<QString> enabledDomains;
-    QHash<qint64, QList<SourceRecord>> feedsByCompany;
-    Age::StampForms stampForms;
-    std::optional<qint64> cutOff; // items published until then are out of the window; none: every item is in
-};
-
-namespace {
-
-// The items one reload reads, company by company: inside a time window all
-// companies' items come from one pass over the window, made when the first
-// company asks; without one, each company's are read on their own.
-class ItemReads
-{
-public:
-    ItemReads(Store &store, std::optional<QDateTime> publishedAfter)
-        : m_store(store)
-        , m_publishedAfter(std::move(publishedAfter))
-    {
-    }
-
-    QList<ItemRecord> of(qint64 companyId)
-    {
-        if (!m_publishedAfter)
-            return m_store.items(companyId, Store::itemReadLimit);
-        if (!m_window)
-            m_window = m_store.itemsPublishedAfter(*m_publishedAfter, Store::itemReadLimit);
-        return m_window->take(companyId);
-    }
-
-private:
-    Store &m_store;
-    std::optional<QDateTime> m_publishedAfter;
-    std::optional<QHash<qint64, QList<ItemRecord>>> m_window;
-};
-
-}
 
 AppModel::AppModel(Store &store, Scanner &scanner, QObject *parent)
     : QObject(parent)
@@ -86,8 +18,11 @@ AppModel::AppModel(Store &store, Scanner &scanner, QObject *parent)
     , m_retentionDays(ModelSettings::retentionDays(m_settings))
     , m_hoverReveal(ModelSettings::hoverReveal(m_settings))
     , m_learnSources(ModelSettings::learnSources(m_settings))
+    , m_reader(store.path())
 {
     connect(&m_timer, &QTimer::timeout, this, qOverload<>(&AppModel::rescan));
+    connect(&m_reader, &SnapshotReader::ready, this, &AppModel::publish);
+    connect(&m_reader, &SnapshotReader::idle, this, &AppModel::settled);
 
     ignoringErrors([&] { m_store.fileCompanySites(); });
     fileDiscoveredPublishers();
@@ -304,183 +239,50 @@ QList<qint64> AppModel::matchingItemIds(const SearchQuery &query, qint64 lowestI
 
 void AppModel::reload()
 {
-    m_reloadRequested = false;
-    try {
-        publish(read());
-    } catch (const DatabaseError &error) {
-        qCWarning(lcStore, "could not read the database, showing an empty panel: %s", error.what());
-        publishEmpty();
-    }
+    publish(m_reader.readNow(view()));
 }
 
 void AppModel::requestReload()
 {
-    if (m_reloadRequested)
+    m_reader.read(view());
+}
+
+QCoro::Task<> AppModel::reloaded()
+{
+    co_await m_reader.answered(m_reader.read(view()));
+}
+
+SnapshotView AppModel::view()
+{
+    return {.window = m_window,
+            .hiddenPublishers = m_hiddenPublishers,
+            .populating = m_populating,
+            .lastScan = m_lastScan,
+            .learnSources = m_learnSources,
+            .itemsVersion = orEmpty([&]() -> std::optional<ItemsVersion> { return m_store.itemsVersion(); })};
+}
+
+void AppModel::publish(const ModelSnapshot &snapshot)
+{
+    if (snapshot.readFailed) {
+        update(m_companies, {}, &AppModel::companiesChanged);
+        update(m_topSlots, {}, &AppModel::topSlotsChanged);
+        m_publishersByCompany.clear();
+        update(m_publishers, {}, &AppModel::publishersChanged);
+        update(m_thinCoverageNote, {}, &AppModel::thinCoverageNoteChanged);
         return;
-    m_reloadRequested = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_reloadRequested)
-                reload();
-        },
-        Qt::QueuedConnection);
-}
-
-AppModel::Snapshot AppModel::read()
-{
-    // Taken before any items are read, so that a write while they are read
-    // shows as a new version next time.
-    const ItemsVersion itemsVersion = m_store.itemsVersion();
-    const bool itemsChanged = itemsVersion != m_itemsVersion;
-    Snapshot snapshot{.records = m_store.companies(), .catalog = m_store.catalog(), .feeds = m_store.sources()};
-    const Frame frame(snapshot, m_window);
-
-    ItemReads reads(m_store, frame.readAfterTime());
-    std::unordered_map<qint64, CompanyItems> itemsByCompany; // of the companies there are now
-    for (const CompanyRecord &company : std::as_const(snapshot.records)) {
-        if (!company.id)
-            continue;
-        const qint64 id = *company.id;
-        // Taken out, so that a failed read leaves none of them stale.
-        auto kept = m_itemsByCompany.extract(id);
-        CompanyItems &items = itemsByCompany[id];
-        if (!kept.empty())
-            items = std::move(kept.mapped());
-        // Only the items in the time window are read: the first frame and
-        // memory pay for what is shown, and a wider window reads again.
-        if (kept.empty() || itemsChanged || !items.covers(frame.cutOff))
-            items.update(reads.of(id), frame.cutOff);
-        build(snapshot, company, items, frame);
     }
-    // Only once every company's items are read: after a failed read the next
-    // reload reads them all again.
-    m_itemsByCompany = std::move(itemsByCompany);
-    m_itemsVersion = itemsVersion;
-    return snapshot;
-}
-
-void AppModel::build(Snapshot &snapshot, const CompanyRecord &record, CompanyItems &items, const Frame &frame)
-{
-    const qint64 id = *record.id;
-    Tally tally;
-    QSet<QString> collected;
-    QList<qsizetype> shown;
-    shown.reserve(items.size());
-    for (qsizetype position = 0; position < items.size(); ++position) {
-        const ItemRecord &item = items.at(position).record;
-        if (item.isHidden || (frame.cutOff && items.at(position).publishedMsecs <= *frame.cutOff))
-            continue;
-        collected.insert(item.publisher);
-        if (!frame.enabledDomains.contains(item.publisher))
-            continue;
-        ++tally.counts[item.publisher];
-        ++tally.stored;
-        if (!m_hiddenPublishers.contains(item.publisher))
-            shown.append(position);
-    }
-    tally.collected = static_cast<int>(collected.size());
-    items.prepare(shown, frame.stampForms);
-    snapshot.tallies.insert(id, std::move(tally));
-    Company company = Company::build(record, frame.feedsByCompany.value(id), items, shown, m_populating.value(id),
-                                     frame.stampForms.now());
-    const auto place = std::ranges::find(snapshot.companies, id, &Company::id);
-    if (place == snapshot.companies.end())
-        snapshot.companies.append(std::move(company));
-    else
-        *place = std::move(company);
-}
-
-void AppModel::rebuild(const QSet<qint64> &companyIds)
-{
-    Snapshot snapshot{
-        .records = m_records, .catalog = m_catalog, .feeds = m_feeds, .companies = m_companies, .tallies = m_tallies};
-    const Frame frame(snapshot, m_window);
-    for (const CompanyRecord &company : std::as_const(snapshot.records)) {
-        if (!company.id || !companyIds.contains(*company.id))
-            continue;
-        const auto items = m_itemsByCompany.find(*company.id);
-        // Items not read for the window yet wait for the reload.
-        if (items != m_itemsByCompany.end() && items->second.covers(frame.cutOff))
-            build(snapshot, company, items->second, frame);
-    }
-    publish(std::move(snapshot));
-}
-
-void AppModel::publish(Snapshot snapshot)
-{
-    Publisher::Context context{.hidden = m_hiddenPublishers};
-    for (const CatalogRecord &row : std::as_const(snapshot.catalog)) {
-        if (!context.names.contains(row.domain))
-            context.names.insert(row.domain, row.name);
-    }
-    for (const CompanyRecord &company : std::as_const(snapshot.records))
-        context.ownedDomains.insert(company.domain);
-
-    QHash<QString, int> allCounts;
-    QHash<qint64, QList<Publisher>> publishersByCompany;
-    int storedItemCount = 0;
-    for (auto tally = snapshot.tallies.cbegin(); tally != snapshot.tallies.cend(); ++tally) {
-        for (auto count = tally->counts.cbegin(); count != tally->counts.cend(); ++count)
-            allCounts[count.key()] += count.value();
-        publishersByCompany.insert(tally.key(), Publisher::rank(tally->counts, context));
-        storedItemCount += tally->stored;
-    }
-    int feedCount = 0;
-    int failingCount = 0;
-    for (const SourceRecord &feed : std::as_const(snapshot.feeds)) {
-        feedCount += feed.enabled ? 1 : 0;
-        failingCount += feed.failureCount >= 1 ? 1 : 0;
-    }
-
-    m_records = std::move(snapshot.records);
-    m_tallies = std::move(snapshot.tallies);
-    update(m_catalog, std::move(snapshot.catalog), &AppModel::catalogChanged);
+    update(m_catalog, snapshot.catalog, &AppModel::catalogChanged);
     // A company's outlets are in place before views hear of the new ones.
-    m_publishersByCompany = std::move(publishersByCompany);
-    update(m_publishers, Publisher::rank(allCounts, context), &AppModel::publishersChanged);
-    update(m_companies, std::move(snapshot.companies), &AppModel::companiesChanged);
-    update(m_feeds, std::move(snapshot.feeds), &AppModel::feedsChanged);
-    update(m_storedItemCount, storedItemCount, &AppModel::storedItemCountChanged);
-    update(m_feedCount, feedCount, &AppModel::feedCountChanged);
-    update(m_failingCount, failingCount, &AppModel::failingCountChanged);
-    update(m_topSlots, TopSlot::build(m_companies, m_lastScan), &AppModel::topSlotsChanged);
-    update(m_thinCoverageNote, coverageNote(), &AppModel::thinCoverageNoteChanged);
-}
-
-void AppModel::publishEmpty()
-{
-    m_records.clear();
-    m_tallies.clear();
-    update(m_companies, {}, &AppModel::companiesChanged);
-    update(m_topSlots, {}, &AppModel::topSlotsChanged);
-    m_publishersByCompany.clear();
-    update(m_publishers, {}, &AppModel::publishersChanged);
-    update(m_thinCoverageNote, coverageNote(), &AppModel::thinCoverageNoteChanged);
-}
-
-QString AppModel::coverageNote() const
-{
-    if (m_learnSources != LearnSources::off)
-        return {};
-    QStringList thin;
-    for (const Company &company : m_companies) {
-        const auto tally = m_tallies.constFind(company.id);
-        if (tally == m_tallies.cend())
-            continue;
-        const qsizetype ranked = m_publishersByCompany.value(company.id).size();
-        if (ranked <= 2 && ranked < tally->collected)
-            thin.append(company.name);
-    }
-    if (thin.isEmpty())
-        return {};
-    QString who = thin.first();
-    if (thin.size() > 1) {
-        who += QStringLiteral(" and ") + QString::number(thin.size() - 1) + QStringLiteral(" other")
-            + (thin.size() == 2 ? QString() : QStringLiteral("s"));
-    }
-    return QStringLiteral("Few outlets showing for ") + who
-        + QStringLiteral(". Learning new sources is off, so items from outlets outside your list are kept but not shown.");
+    m_publishersByCompany = snapshot.publishersByCompany;
+    update(m_publishers, snapshot.publishers, &AppModel::publishersChanged);
+    update(m_companies, snapshot.companies, &AppModel::companiesChanged);
+    update(m_feeds, snapshot.feeds, &AppModel::feedsChanged);
+    update(m_storedItemCount, snapshot.storedItemCount, &AppModel::storedItemCountChanged);
+    update(m_feedCount, snapshot.feedCounts.enabled, &AppModel::feedCountChanged);
+    update(m_failingCount, snapshot.feedCounts.failing, &AppModel::failingCountChanged);
+    update(m_topSlots, snapshot.topSlots, &AppModel::topSlotsChanged);
+    update(m_thinCoverageNote, snapshot.thinCoverageNote, &AppModel::thinCoverageNoteChanged);
 }
 
 void AppModel::setPopulating(qint64 companyId, const std::optional<QString> &status)

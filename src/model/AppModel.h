@@ -3,16 +3,15 @@
 #include "AddOutcome.h"
 #include "CatalogRecord.h"
 #include "Company.h"
-#include "CompanyItems.h"
 #include "CompanyLink.h"
 #include "Drafts.h"
 #include "HoverReveal.h"
-#include "ItemsVersion.h"
 #include "LearnSources.h"
 #include "NotifyLevel.h"
 #include "Paywall.h"
 #include "Publisher.h"
 #include "SearchQuery.h"
+#include "SnapshotReader.h"
 #include "SourceCategory.h"
 #include "SourceKind.h"
 #include "SourceRecord.h"
@@ -35,7 +34,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 
 class Scanner;
 class Store;
@@ -53,10 +51,11 @@ public:
     friend bool operator==(const PaywalledCoverage &, const PaywalledCoverage &) = default;
 };
 
-// The state the panel draws, rebuilt from the database by reload() after
-// every change, with the user's settings, the scan schedule and every action
-// the panel offers. Lives on the main thread; scans and discovery suspend off
-// it and come back to it before touching anything here.
+// The state the panel draws, built from the database on a thread of its own
+// after every change and published here by difference, with the user's
+// settings, the scan schedule and every action the panel offers. Lives on
+// the main thread; scans and discovery suspend off it and come back to it
+// before touching anything here.
 class AppModel : public QObject
 {
     Q_OBJECT
@@ -174,14 +173,17 @@ public:
     // ascending; none when the read fails.
     QList<qint64> matchingItemIds(const SearchQuery &query, qint64 lowestId, qint64 highestId);
 
-    // Rebuilds every list from the database. A failed read empties the
-    // companies, top slots and publishers and leaves the rest as it was.
+    // Reads every list from the database and waits for it: for the first
+    // frame. A failed read empties the companies, top slots and publishers
+    // and leaves the rest as it was.
     Q_INVOKABLE void reload();
-    // A reload once control returns to the event loop: every request made
-    // until then is answered by that one reload. Actions write, show their
-    // own change at once in the rows it touches, and ask for a reload, so a
-    // click costs its row, and a burst of clicks one reload.
+    // A reload off this thread, published when done unless something asked
+    // later supersedes it. Actions write, have their own change built into
+    // the rows it touches, and ask for a reload, so a click costs this
+    // thread its write.
     Q_INVOKABLE void requestReload();
+    // Whether what was asked of the builder so far is published.
+    [[nodiscard]] bool isSettled() const { return m_reader.isIdle(); }
 
     // Scanning: one full scan now, then one every interval.
     Q_INVOKABLE void startScanning();
@@ -288,30 +290,15 @@ Q_SIGNALS:
     // After a scan: the stories worth a desktop notification.
     void storiesArrived(const QList<StoryNotice> &notices);
     void logoImageTaken(qint64 companyId, bool adopted);
+    // Everything asked of the builder so far is published.
+    void settled();
 
 private:
-    // What a company's items in view add to the panel's totals, kept per
-    // company so that rebuilding one leaves the others' as they were.
-    struct Tally {
-        QHash<QString, int> counts; // items per enabled outlet, hidden outlets too
-        int collected = 0; // outlets its items came from, enabled or not
-        int stored = 0; // items from enabled outlets
-    };
-    struct Snapshot;
-    struct Frame;
-
-    Snapshot read();
-    // Works out one company's view value and tally from its items into the
-    // snapshot, in its place or at the end.
-    void build(Snapshot &snapshot, const CompanyRecord &record, CompanyItems &items, const Frame &frame);
-    // The published state again, with these companies worked out anew from
-    // their items as kept: what a click changes, without reading the store.
-    void rebuild(const QSet<qint64> &companyIds);
-    void publish(Snapshot snapshot);
-    void publishEmpty();
-    // The note under the list when learning is off and companies show few
-    // of the outlets their items came from.
-    QString coverageNote() const;
+    // What the builder builds against, as of now.
+    SnapshotView view();
+    void publish(const ModelSnapshot &snapshot);
+    // Asks for a read and waits until it, or a later one, is published.
+    QCoro::Task<> reloaded();
 
     // Sets a published field and tells the views, when it changed.
     template<typename T>
@@ -326,13 +313,12 @@ private:
     // Runs a store write whose failure is ignored, then asks for a reload.
     template<typename Write>
     void writeAndReload(Write &&write);
-    // Writes marks of items, makes the same change to the items as kept
-    // when they were up to date, shows it in their companies, and asks for a
-    // reload, which then finds the items unchanged.
-    template<typename Write, typename Change>
-    void writeItemMarks(Write &&write, const QList<qint64> &itemIds, Change change);
-    // Changes the feeds with these ids as a write just did in the store, and
-    // shows the change in their companies.
+    // Writes marks of items and has the builder make the same change to the
+    // items it keeps, which shows it in their companies without a read.
+    template<typename Write>
+    void writeItemMarks(Write &&write, ItemMarks marks);
+    // Changes the feeds with these ids as a write just did in the store: in
+    // the feed rows at once, and in their companies once built.
     void changeFeeds(const QSet<qint64> &feedIds, const std::function<void(SourceRecord &)> &change);
     // Switches the catalog's rows that match, as a write just did in the store.
     template<typename Matches>
@@ -367,20 +353,12 @@ private:
     QList<CatalogRecord> m_catalog;
     QSet<QString> m_hiddenPublishers;
     QString m_thinCoverageNote;
-    // What the published companies were built from, for rebuild().
-    QList<CompanyRecord> m_records;
-    QHash<qint64, Tally> m_tallies;
-    bool m_reloadRequested = false;
-
-    // Each company's items as last read, kept while the store's items
-    // version stays the same: a reload after a change to anything else
-    // reads no items, and one after new items works out only theirs.
-    std::optional<ItemsVersion> m_itemsVersion;
-    std::unordered_map<qint64, CompanyItems> m_itemsByCompany;
 
     TimeWindow m_window = TimeWindow::day;
     int m_scanIntervalMinutes;
     int m_retentionDays;
     HoverReveal m_hoverReveal;
     LearnSources m_learnSources;
+    // Reads and builds what is published, off this thread.
+    SnapshotReader m_reader;
 };

@@ -65,7 +65,7 @@ QCoro::Task<> AppModel::populate(CompanyDraft draft, CompanyRecord company, QStr
     const qint64 id = *company.id;
     ignoringErrors([&] { m_store.fileCompanySites(); });
     setPopulating(id, QStringLiteral("Looking for feeds"));
-    reload();
+    requestReload();
 
     const Discovery::DiscoveryResult found = co_await Discovery::run(domain, draft.name);
     if (!self)
@@ -86,7 +86,7 @@ QCoro::Task<> AppModel::populate(CompanyDraft draft, CompanyRecord company, QStr
     qsizetype feedCount = 0;
     ignoringErrors([&] { feedCount = m_store.sources(id).size(); });
     setPopulating(id, readingStatus(feedCount));
-    reload();
+    requestReload();
 
     if (found.logo) {
         const bool adopted = co_await adoptLogo(*found.logo, id, domain);
@@ -98,7 +98,7 @@ QCoro::Task<> AppModel::populate(CompanyDraft draft, CompanyRecord company, QStr
     if (!self)
         co_return;
     setPopulating(id, std::nullopt);
-    reload();
+    requestReload();
 }
 
 void AppModel::updateCompany(const Company &company, const QString &name, const QString &aliases,
@@ -125,7 +125,7 @@ QCoro::Task<bool> AppModel::adoptLogo(QString address, qint64 companyId, QString
     const auto outcome = co_await CompanyFiling::adoptLogo(m_store, companyId, domain, address);
     if (outcome != CompanyFiling::LogoOutcome::adopted || !self)
         co_return false;
-    reload();
+    requestReload();
     co_return true;
 }
 
@@ -259,9 +259,13 @@ void AppModel::setDisplayed(bool shown, const QList<Publisher> &publishers)
     }
     Q_EMIT hiddenPublishersChanged();
     // The outlets move on the click; the items they hide or show follow
-    // with the reload.
-    rebuild({});
-    requestReload();
+    // once built from the items as kept.
+    for (QList<Publisher> &scope : m_publishersByCompany)
+        Publisher::reshow(scope, m_hiddenPublishers);
+    QList<Publisher> all = m_publishers;
+    Publisher::reshow(all, m_hiddenPublishers);
+    update(m_publishers, std::move(all), &AppModel::publishersChanged);
+    m_reader.rebuild(view());
 }
 
 void AppModel::setNotifyLevel(qint64 companyId, NotifyLevel level)

@@ -17,42 +17,29 @@ void AppModel::writeAndReload(Write &&write)
     requestReload();
 }
 
-template<typename Write, typename Change>
-void AppModel::writeItemMarks(Write &&write, const QList<qint64> &itemIds, Change change)
+template<typename Write>
+void AppModel::writeItemMarks(Write &&write, ItemMarks marks)
 {
-    requestReload();
-    const std::optional<ItemsVersion> before = orEmpty([&]() -> std::optional<ItemsVersion> { return m_store.itemsVersion(); });
+    marks.before = orEmpty([&]() -> std::optional<ItemsVersion> { return m_store.itemsVersion(); });
     try {
         std::forward<Write>(write)();
     } catch (const DatabaseError &error) {
         qCWarning(lcStore, "could not mark items: %s", error.what());
+        requestReload();
         return;
     }
-    // The items as kept take the change only when they were the store's
-    // items before it and no other program wrote since: then they are the
-    // store's items after it, and the reload need not read them again.
-    const std::optional<ItemsVersion> after = orEmpty([&]() -> std::optional<ItemsVersion> { return m_store.itemsVersion(); });
-    if (!before || !after || before != m_itemsVersion || after->othersWrites != before->othersWrites)
-        return;
-    const QSet<qint64> ids(itemIds.cbegin(), itemIds.cend());
-    QSet<qint64> changed;
-    for (auto &[companyId, items] : m_itemsByCompany) {
-        if (items.mark(ids, change))
-            changed.insert(companyId);
-    }
-    m_itemsVersion = after;
-    rebuild(changed);
+    marks.after = orEmpty([&]() -> std::optional<ItemsVersion> { return m_store.itemsVersion(); });
+    m_reader.mark(view(), marks);
 }
 
 void AppModel::markRead(const QList<qint64> &itemIDs)
 {
-    writeItemMarks([&] { m_store.markRead(itemIDs); }, itemIDs, [](ItemRecord &item) { item.isRead = true; });
+    writeItemMarks([&] { m_store.markRead(itemIDs); }, {.ids = itemIDs, .isRead = true});
 }
 
 void AppModel::setHidden(bool hidden, const QList<qint64> &itemIDs)
 {
-    writeItemMarks([&] { m_store.setHidden(hidden, itemIDs); }, itemIDs,
-                   [hidden](ItemRecord &item) { item.isHidden = hidden; });
+    writeItemMarks([&] { m_store.setHidden(hidden, itemIDs); }, {.ids = itemIDs, .isHidden = hidden});
 }
 
 void AppModel::markAllRead()
@@ -85,15 +72,17 @@ void AppModel::setFeedEnabled(const SourceRecord &feed, bool enabled)
 
 void AppModel::changeFeeds(const QSet<qint64> &feedIds, const std::function<void(SourceRecord &)> &change)
 {
-    // The feeds' rows and their companies' counts move on the click.
-    QSet<qint64> companies;
-    for (SourceRecord &row : m_feeds) {
-        if (row.id && feedIds.contains(*row.id)) {
+    // The feeds' rows move on the click, their companies' counts once built.
+    QList<SourceRecord> feeds = m_feeds;
+    for (SourceRecord &row : feeds) {
+        if (row.id && feedIds.contains(*row.id))
             change(row);
-            companies.insert(row.companyId);
-        }
     }
-    rebuild(companies);
+    const FeedCounts counts = FeedCounts::of(feeds);
+    update(m_feeds, std::move(feeds), &AppModel::feedsChanged);
+    update(m_feedCount, counts.enabled, &AppModel::feedCountChanged);
+    update(m_failingCount, counts.failing, &AppModel::failingCountChanged);
+    m_reader.changeFeeds(view(), feedIds, change);
 }
 
 void AppModel::removeLogo(const Company &company)

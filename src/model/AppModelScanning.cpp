@@ -65,7 +65,9 @@ QCoro::Task<> AppModel::scan(std::optional<qint64> companyId)
         update(m_nextScan, now.addSecs(qint64(m_scanIntervalMinutes) * 60), &AppModel::nextScanChanged);
     fileDiscoveredPublishers();
     pruneWithoutReload();
-    reload();
+    co_await reloaded();
+    if (!self)
+        co_return;
     countScan(-1);
 
     for (const CompanyRecord &company : orEmpty([&] { return m_store.companies(); }))

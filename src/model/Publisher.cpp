@@ -8,6 +8,14 @@
 
 namespace {
 
+// Owned first, then shown, then most items, then by domain.
+void order(QList<Publisher> &publishers)
+{
+    std::ranges::sort(publishers, [](const Publisher &a, const Publisher &b) {
+        return std::tuple(!a.isOwned, !a.isShown, -a.count, a.domain) < std::tuple(!b.isOwned, !b.isShown, -b.count, b.domain);
+    });
+}
+
 bool ownedBy(const QString &domain, const QSet<QString> &ownedDomains)
 {
     return std::ranges::any_of(ownedDomains, [&](const QString &owned) { return Ranking::isWithinDomain(domain, owned); });
@@ -47,10 +55,15 @@ QList<Publisher> Publisher::rank(const QHash<QString, int> &counts, const Contex
         publisher.isShown = !context.hidden.contains(domain);
         publishers.append(std::move(publisher));
     }
-    std::ranges::sort(publishers, [](const Publisher &a, const Publisher &b) {
-        return std::tuple(!a.isOwned, !a.isShown, -a.count, a.domain) < std::tuple(!b.isOwned, !b.isShown, -b.count, b.domain);
-    });
+    order(publishers);
     return publishers;
+}
+
+void Publisher::reshow(QList<Publisher> &publishers, const QSet<QString> &hidden)
+{
+    for (Publisher &publisher : publishers)
+        publisher.isShown = !hidden.contains(publisher.domain);
+    order(publishers);
 }
 
 QList<Publisher> Publisher::rank(const QList<ItemRecord> &items, const Context &context)

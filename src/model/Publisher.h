@@ -44,6 +44,8 @@ public:
     // domain.
     static QList<Publisher> rank(const QHash<QString, int> &counts, const Context &context);
     static QList<Publisher> rank(const QList<ItemRecord> &items, const Context &context);
+    // The outlets ranked again after the user hid or showed some.
+    static void reshow(QList<Publisher> &publishers, const QSet<QString> &hidden);
 
     // An outlet's tile: its house mark and colour when it is a known outlet,
     // else the first two letters of its short name and a tint of its own.

@@ -17,6 +17,9 @@ Database::Database(const QString &path)
         throw DatabaseError(message);
     }
     sqlite3_extended_result_codes(m_db, 1);
+    // Another connection's write (the panel's reader, a scan from the command
+    // line) is waited for rather than failing this one.
+    sqlite3_busy_timeout(m_db, 5000);
 }
 
 Database::~Database()

@@ -62,6 +62,12 @@ Store::Store(const QString &path)
     , m_clock([] { return QDateTime::currentDateTimeUtc(); })
 {
     m_database->execute("PRAGMA foreign_keys = ON");
+    // Write-ahead logging lets the panel's reader work beside the writer,
+    // neither waiting for the other. Each commit is durable against a crash
+    // of the program; a power cut may lose the last commits, which the next
+    // scan fetches again.
+    m_database->execute("PRAGMA journal_mode = WAL");
+    m_database->execute("PRAGMA synchronous = NORMAL");
     migrator().migrate(*m_database);
 }
 

@@ -28,6 +28,7 @@ protected:
         model().addCompany(draft);
         EXPECT_TRUE(waitUntil([&] { return model().populating().isEmpty(); }));
         QObject::disconnect(connection);
+        settle();
         return statuses;
     }
 
@@ -150,6 +151,7 @@ TEST_F(AppModelActions, EditingACompanyRewritesItsLinks)
                           {{.kind = LinkKind::press, .url = "  "},
                            {.kind = LinkKind::custom, .label = "Careers", .url = " https://acme.example/jobs\n"},
                            {.kind = LinkKind::github, .label = "ignored", .url = "https://github.com/acme"}});
+    settle();
 
     EXPECT_EQ(company("Acme")->tint, QColor(168, 62, 69));
     EXPECT_EQ(row("acme.example")->aliases, "Acme Corp");
@@ -167,10 +169,10 @@ TEST_F(AppModelActions, FeedsAreAddedChangedSwitchedAndRetried)
     model();
 
     model().addFeed(acme, SourceKind::blog, "https://acme.example/blog.xml", "Blog");
+    EXPECT_TRUE(model().isScanning());
     settle();
     ASSERT_EQ(model().feeds().size(), 1);
     SourceRecord feed = model().feeds().first();
-    EXPECT_TRUE(model().isScanning());
     EXPECT_TRUE(waitUntil([&] { return !model().isScanning(); }));
     // Nothing answers the address: the scan recorded a failure.
     EXPECT_EQ(model().failingCount(), 1);

@@ -72,7 +72,6 @@ TEST_F(AppModelReload, HiddenOutletsLeaveTheStoriesButNotTheSourceBar)
     ASSERT_EQ(reuters.domain, "reuters.com");
 
     model().toggleDisplay(reuters);
-    EXPECT_EQ(domains(model().publishers()), QStringList({"wsj.com", "reuters.com"})) << "the outlets move at once";
     settle();
     EXPECT_EQ(storyTitles("Acme"), QStringList({"Acme in the journal"}));
     EXPECT_EQ(domains(model().publishers()), QStringList({"wsj.com", "reuters.com"}));
@@ -305,6 +304,7 @@ TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
                                       ? QList<Publisher>{publisher("techcrunch.com")}
                                       : QList<Publisher>{});
         settle();
+        EXPECT_TRUE(waitUntil([&] { return fresh.isSettled(); }));
         SCOPED_TRACE(change);
         EXPECT_TRUE(model().companies() == fresh.companies());
         EXPECT_TRUE(model().topSlots() == fresh.topSlots());

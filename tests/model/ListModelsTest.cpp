@@ -128,6 +128,7 @@ TEST_F(ListModels, SearchResultsAreTheShownStoriesWithAMatchingItem)
     // Follows every reload: a hidden item's story leaves the results.
     const Recorder events(*results);
     model().setHidden(true, ships.itemIDs);
+    settle();
     EXPECT_EQ(events.removals, 1);
     results->setText("\" NEAR( * -");
     EXPECT_EQ(results->rowCount(), 0);
@@ -155,6 +156,7 @@ TEST_F(ListModels, AReloadThatChangesOneStoryChangesOneRow)
     const Recorder storyEvents(*stories);
 
     model().markRead({acmeMerger});
+    settle();
 
     EXPECT_EQ(storyEvents.changedRows, (QList<std::pair<int, int>>{{0, 0}}));
     EXPECT_EQ(storyEvents.inserts + storyEvents.removals + storyEvents.moves + storyEvents.resets, 0);
@@ -163,8 +165,9 @@ TEST_F(ListModels, AReloadThatChangesOneStoryChangesOneRow)
     EXPECT_EQ(companyEvents.changedRows, (QList<std::pair<int, int>>{{0, 0}}));
     EXPECT_EQ(companyEvents.inserts + companyEvents.removals + companyEvents.moves + companyEvents.resets, 0);
 
-    // The rows changed on the click; the reload that follows finds nothing new.
-    QCoreApplication::processEvents();
+    // A reload after the mark finds nothing new.
+    model().requestReload();
+    settle();
     EXPECT_EQ(storyEvents.changedRows.size(), 1);
     EXPECT_EQ(companyEvents.changedRows.size(), 1);
 }
@@ -260,10 +263,12 @@ TEST_F(ListModels, PublisherListsRankTheirScopesOutletsAndHideAtOnce)
 
     const Publisher bloomberg = acmes->data(acmes->index(1), PublisherListModel::PublisherRole).value<Publisher>();
     model().setDisplayed(false, {bloomberg});
+    settle();
     EXPECT_FALSE(acmes->data(acmes->index(1), PublisherListModel::IsShownRole).toBool());
     EXPECT_EQ(acmes->shownCount(), 1);
     EXPECT_EQ(acmeEvents.changedRows, (QList<std::pair<int, int>>{{1, 1}}));
-    QCoreApplication::processEvents();
+    model().requestReload();
+    settle();
     EXPECT_EQ(acmeEvents.changedRows.size(), 1) << "the reload finds nothing new";
     EXPECT_EQ(acmeEvents.inserts + acmeEvents.removals + acmeEvents.moves + acmeEvents.resets, 0);
 }
@@ -277,7 +282,7 @@ TEST_F(ListModels, TheOutletListFollowsTheCatalogAndTheSearch)
         {"a new custom outlet", [&] {
              outlets->setQuery("acme news");
              model().addCustomSource("acme-news.example", "Acme News", SourceCategory::trade);
-             QCoreApplication::processEvents();
+             settle();
          }, {"Acme News"}},
     };
     for (const ListStep &step : steps) {

@@ -93,8 +93,12 @@ protected:
         return nullptr;
     }
 
-    // Runs what waits for the event loop, such as the reload actions ask for.
-    static void settle() { QCoreApplication::processEvents(); }
+    // Runs the event loop until what actions asked of the model, such as
+    // reloads, is published.
+    void settle()
+    {
+        EXPECT_TRUE(waitUntil([&] { return model().isSettled(); }));
+    }
 
     // Runs the event loop until done() holds or the limit passes.
     static bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds limit = std::chrono::seconds(30))

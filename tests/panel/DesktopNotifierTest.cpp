@@ -115,6 +115,7 @@ TEST_F(DesktopNotifierTest, AStoryNoticeIsShownAndOpensTheStory)
     Q_EMIT fake.ActionInvoked(1, "default");
     ASSERT_TRUE(waitUntil([&] { return !browser.opened.isEmpty(); }));
     EXPECT_EQ(browser.opened, QList<QUrl>{story().sources.first().url()});
+    settle();
     EXPECT_TRUE(story().isRead);
 }
 

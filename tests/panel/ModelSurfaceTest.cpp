@@ -83,12 +83,14 @@ TEST_F(ModelSurfaceTest, QmlActionsReachTheStore)
     evaluate("AppModel.toggleDisplay(AppModel.publishers.find(p => p.domain === 'apnews.com'))");
     EXPECT_EQ(evaluate("AppModel.hiddenPublishers.join()"), "apnews.com");
     // The stories follow with the reload the action asked for.
-    QCoreApplication::processEvents();
+    settle();
 
     evaluate("AppModel.markRead(" + story + ".itemIDs)");
+    settle();
     EXPECT_EQ(evaluate(story + ".isRead"), true);
 
     evaluate("AppModel.setHidden(true, " + story + ".itemIDs)");
+    settle();
     EXPECT_EQ(evaluate("AppModel.companies.find(c => c.name === 'Acme').stories.length"), 0);
     // Only the item of the outlet still shown was the story's.
     EXPECT_EQ(evaluate("AppModel.hiddenItemCount()"), 1);
@@ -97,7 +99,7 @@ TEST_F(ModelSurfaceTest, QmlActionsReachTheStore)
     EXPECT_EQ(model().window(), TimeWindow::week);
 
     evaluate("AppModel.removeCompany(AppModel.companies.find(c => c.name === 'Acme'))");
-    QCoreApplication::processEvents();
+    settle();
     EXPECT_EQ(evaluate("AppModel.companies.map(c => c.name).join()"), "Globex");
 }
 

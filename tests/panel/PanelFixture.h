@@ -40,6 +40,9 @@ public:
     Q_INVOKABLE void failFeed(qint64 feedId, const QString &error = QStringLiteral("HTTP 500"));
     Q_INVOKABLE void addLink(qint64 companyId, LinkKinds::LinkKind kind, const QString &url);
     Q_INVOKABLE void reload();
+    // Whether what actions asked of the model so far is published: the
+    // reloads and marks the model builds off the main thread.
+    Q_INVOKABLE bool isSettled() const { return m_model->isSettled(); }
     // SQL of the test's own, for rows no store operation writes.
     Q_INVOKABLE void execute(const QString &sql);
     // The first column of each row the query gives, one row a line: what a

@@ -112,9 +112,9 @@ Item {
             }
             compare(AppModel.window, data.window)
             compare(button.isSelected, true)
-            wait(0)
             // Only the wider windows show the two-day-old story.
             const shows = data.window === TimeWindow.TimeWindow.week || data.window === TimeWindow.TimeWindow.all
+            tryVerify(() => PanelFixture.isSettled())
             compare(AppModel.companies[0].stories.length, shows ? 1 : 0)
         }
 
