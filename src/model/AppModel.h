@@ -317,8 +317,8 @@ private:
     // items it keeps, which shows it in their companies without a read.
     template<typename Write>
     void writeItemMarks(Write &&write, ItemMarks marks);
-    // Changes the feeds with these ids as a write just did in the store: in
-    // the feed rows at once, and in their companies once built.
+    // Changes the feeds with these ids as a write just did in the store, in
+    // the feed rows and counts at once.
     void changeFeeds(const QSet<qint64> &feedIds, const std::function<void(SourceRecord &)> &change);
     // Switches the catalog's rows that match, as a write just did in the store.
     template<typename Matches>

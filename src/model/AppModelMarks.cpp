@@ -72,7 +72,8 @@ void AppModel::setFeedEnabled(const SourceRecord &feed, bool enabled)
 
 void AppModel::changeFeeds(const QSet<qint64> &feedIds, const std::function<void(SourceRecord &)> &change)
 {
-    // The feeds' rows move on the click, their companies' counts once built.
+    // The feeds' rows move on the click, their companies with the reload
+    // the write asked for.
     QList<SourceRecord> feeds = m_feeds;
     for (SourceRecord &row : feeds) {
         if (row.id && feedIds.contains(*row.id))
@@ -82,7 +83,6 @@ void AppModel::changeFeeds(const QSet<qint64> &feedIds, const std::function<void
     update(m_feeds, std::move(feeds), &AppModel::feedsChanged);
     update(m_feedCount, counts.enabled, &AppModel::feedCountChanged);
     update(m_failingCount, counts.failing, &AppModel::failingCountChanged);
-    m_reader.changeFeeds(view(), feedIds, change);
 }
 
 void AppModel::removeLogo(const Company &company)

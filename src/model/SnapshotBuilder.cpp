@@ -160,22 +160,6 @@ ModelSnapshot SnapshotBuilder::mark(const SnapshotView &view, const ItemMarks &m
     return snapshot(view);
 }
 
-ModelSnapshot SnapshotBuilder::changeFeeds(const SnapshotView &view, const QSet<qint64> &feedIds,
-                                           const std::function<void(SourceRecord &)> &change)
-{
-    if (!m_hasRead)
-        return read(view);
-    QSet<qint64> companies;
-    for (SourceRecord &row : m_feeds) {
-        if (row.id && feedIds.contains(*row.id)) {
-            change(row);
-            companies.insert(row.companyId);
-        }
-    }
-    buildAgain(companies, view);
-    return snapshot(view);
-}
-
 ModelSnapshot SnapshotBuilder::rebuild(const SnapshotView &view)
 {
     if (!m_hasRead)

@@ -8,7 +8,6 @@
 #include <QSet>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -30,7 +29,7 @@ struct ItemMarks {
 // the outlets. It keeps what it read and built, so that a change the model
 // already knows of (a mark, a switched feed, a hidden outlet) is built from
 // what is kept without reading the store again, and a reload reads only
-// what changed. Runs on one thread at a time, with its own connection.
+// the items that changed. Runs on one thread at a time, with its own connection.
 class SnapshotBuilder
 {
 public:
@@ -46,10 +45,6 @@ public:
     // Applies marks to the items as kept, when they were the store's items
     // before the write, and builds the companies they touch; otherwise reads.
     ModelSnapshot mark(const SnapshotView &view, const ItemMarks &marks);
-    // Changes the kept feeds with these ids as the store just did, and
-    // builds their companies again.
-    ModelSnapshot changeFeeds(const SnapshotView &view, const QSet<qint64> &feedIds,
-                              const std::function<void(SourceRecord &)> &change);
     // Builds every company again from what is kept, for a change of view
     // alone (an outlet hidden or shown); reads when nothing is kept.
     ModelSnapshot rebuild(const SnapshotView &view);

@@ -77,14 +77,6 @@ quint64 SnapshotReader::mark(const SnapshotView &view, const ItemMarks &marks)
     return ask(false, [view, marks](SnapshotBuilder &builder) { return builder.mark(view, marks); });
 }
 
-quint64 SnapshotReader::changeFeeds(const SnapshotView &view, const QSet<qint64> &feedIds,
-                                    const std::function<void(SourceRecord &)> &change)
-{
-    return ask(false, [view, feedIds, change](SnapshotBuilder &builder) {
-        return builder.changeFeeds(view, feedIds, change);
-    });
-}
-
 quint64 SnapshotReader::rebuild(const SnapshotView &view)
 {
     return ask(false, [view](SnapshotBuilder &builder) { return builder.rebuild(view); });

@@ -29,8 +29,6 @@ public:
     // number of the request; ready() hands the snapshot over.
     quint64 read(const SnapshotView &view);
     quint64 mark(const SnapshotView &view, const ItemMarks &marks);
-    quint64 changeFeeds(const SnapshotView &view, const QSet<qint64> &feedIds,
-                        const std::function<void(SourceRecord &)> &change);
     quint64 rebuild(const SnapshotView &view);
     // A read, waited for: for the first frame, which shows what is stored.
     ModelSnapshot readNow(const SnapshotView &view);

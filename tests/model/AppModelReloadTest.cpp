@@ -151,7 +151,6 @@ TEST_F(AppModelReload, CountsAndLookUpsOverEveryFeed)
     t.store->setSourceEnabled(false, off);
     t.store->recordFetch(off, {}, {}, QString("HTTP 500"));
     addFeed(acme, "https://acme.example/on.xml");
-    addFeed(bolt, "https://bolt.example/feed");
 
     EXPECT_EQ(model().feedCount(), 2);
     EXPECT_EQ(model().failingCount(), 1);
@@ -219,7 +218,12 @@ TEST_F(AppModelReload, CatalogFiguresForTheSourceList)
     EXPECT_EQ(model().paywalledCoverage().on, coverage.total);
 }
 
-TEST_F(AppModelReload, AFailedReadEmptiesOnlyTheViewLists)
+// Whether a reload is waited for (the first frame's) or published when done.
+class AFailedRead : public AppModelReload, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(AFailedRead, EmptiesOnlyTheViewLists)
 {
     const qint64 acme = addCompany("Acme", "acme.example");
     addItem(acme, "Acme on the wire", "reuters.com", 10);
@@ -233,7 +237,12 @@ TEST_F(AppModelReload, AFailedReadEmptiesOnlyTheViewLists)
     QSignalSpy catalogChanged(&model(), &AppModel::catalogChanged);
 
     executeBehindTheStore("ALTER TABLE catalog RENAME TO gone");
-    model().reload();
+    if (GetParam()) {
+        model().reload();
+    } else {
+        model().requestReload();
+        settle();
+    }
 
     EXPECT_TRUE(model().companies().isEmpty());
     EXPECT_TRUE(model().topSlots().isEmpty());
@@ -245,10 +254,14 @@ TEST_F(AppModelReload, AFailedReadEmptiesOnlyTheViewLists)
     EXPECT_EQ(catalogChanged.count(), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(WaitedOrNot, AFailedRead, testing::Bool());
+
 // A model that keeps its items between reloads publishes exactly what a new
 // model, reading everything afresh, publishes after each kind of change:
-// to outlets, window and hidden publishers (items kept), and to items by
-// this store or by another connection to the file (items read again).
+// the panel's own clicks (built from the items as kept, with no reload), and
+// changes to outlets, window and hidden publishers (items kept), and to
+// items by this store or by another connection to the file (items read
+// again), each followed by a reload.
 TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
 {
     const qint64 acme = addCompany("Acme", "acme.example");
@@ -271,6 +284,17 @@ TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
     const auto publisher = [&](const QString &domain) {
         const auto found = std::ranges::find(model().publishers(), domain, &Publisher::domain);
         return found == model().publishers().end() ? Publisher{} : *found;
+    };
+    const auto feedOf = [&](qint64 companyId) { return model().feedsFor(companyId).value(0); };
+    const std::pair<const char *, std::function<void()>> clicks[] = {
+        {"a story read", [&] { model().markRead({wire}); }},
+        {"a story hidden", [&] { model().setHidden(true, {boltNews}); }},
+        {"a story shown again", [&] { model().setHidden(false, {boltNews}); }},
+        {"an outlet hidden", [&] { model().toggleDisplay(publisher("cnbc.com")); }},
+        {"an outlet shown again", [&] { model().toggleDisplay(publisher("cnbc.com")); }},
+        {"a feed switched off", [&] { model().setFeedEnabled(feedOf(bolt), false); }},
+        {"a window chosen", [&] { model().setWindow(TimeWindow::hour); }},
+        {"a wider window chosen", [&] { model().setWindow(TimeWindow::day); }},
     };
     const std::pair<const char *, std::function<void()>> changes[] = {
         {"nothing", [] {}},
@@ -295,14 +319,13 @@ TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
          [&] { executeBehindTheStore("DELETE FROM item WHERE publisher = 'cnbc.com'"); }},
         {"a company removed", [&] { t.store->removeCompany(bolt, "bolt.example"); }},
     };
-    for (const auto &[change, apply] : changes) {
-        apply();
-        model().reload();
+    const auto expectAsFresh = [&](const char *change) {
         AppModel fresh(*t.store, scanner);
         fresh.setWindow(model().window());
-        fresh.setDisplayed(false, model().hiddenPublishers().contains("techcrunch.com")
-                                      ? QList<Publisher>{publisher("techcrunch.com")}
-                                      : QList<Publisher>{});
+        QList<Publisher> hidden;
+        for (const QString &domain : model().hiddenPublishers())
+            hidden.append({.id = domain, .domain = domain});
+        fresh.setDisplayed(false, hidden);
         settle();
         EXPECT_TRUE(waitUntil([&] { return fresh.isSettled(); }));
         SCOPED_TRACE(change);
@@ -315,6 +338,16 @@ TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
         EXPECT_EQ(model().thinCoverageNote(), fresh.thinCoverageNote());
         EXPECT_EQ(model().feeds(), fresh.feeds());
         EXPECT_EQ(model().catalog(), fresh.catalog());
+    };
+    for (const auto &[click, apply] : clicks) {
+        apply();
+        settle();
+        expectAsFresh(click);
+    }
+    for (const auto &[change, apply] : changes) {
+        apply();
+        model().reload();
+        expectAsFresh(change);
     }
     // The changes did change what is shown.
     EXPECT_EQ(storyTitles("Acme"), QStringList({"Acme recalls its robot arms after a fault", "Acme names a chief"}));
