@@ -72,6 +72,7 @@ TEST_F(AppModelReload, HiddenOutletsLeaveTheStoriesButNotTheSourceBar)
     ASSERT_EQ(reuters.domain, "reuters.com");
 
     model().toggleDisplay(reuters);
+    EXPECT_EQ(domains(model().publishers()), QStringList({"wsj.com", "reuters.com"})) << "the outlets move at once";
     settle();
     EXPECT_EQ(storyTitles("Acme"), QStringList({"Acme in the journal"}));
     EXPECT_EQ(domains(model().publishers()), QStringList({"wsj.com", "reuters.com"}));
@@ -79,6 +80,7 @@ TEST_F(AppModelReload, HiddenOutletsLeaveTheStoriesButNotTheSourceBar)
     EXPECT_EQ(model().storedItemCount(), 2);
 
     model().toggleDisplay(reuters);
+    EXPECT_EQ(domains(model().publishers()), QStringList({"wsj.com", "reuters.com"})) << "the outlets move at once";
     settle();
     EXPECT_EQ(storyTitles("Acme").size(), 2);
 
@@ -151,6 +153,7 @@ TEST_F(AppModelReload, CountsAndLookUpsOverEveryFeed)
     t.store->setSourceEnabled(false, off);
     t.store->recordFetch(off, {}, {}, QString("HTTP 500"));
     addFeed(acme, "https://acme.example/on.xml");
+    addFeed(bolt, "https://bolt.example/feed");
 
     EXPECT_EQ(model().feedCount(), 2);
     EXPECT_EQ(model().failingCount(), 1);
