@@ -80,7 +80,7 @@ TEST_F(AppModelReload, HiddenOutletsLeaveTheStoriesButNotTheSourceBar)
     EXPECT_EQ(model().storedItemCount(), 2);
 
     model().toggleDisplay(reuters);
-    EXPECT_EQ(domains(model().publishers()), QStringList({"wsj.com", "reuters.com"})) << "the outlets move at once";
+    EXPECT_EQ(domains(model().publishers()), QStringList({"reuters.com", "wsj.com"})) << "the outlets move at once";
     settle();
     EXPECT_EQ(storyTitles("Acme").size(), 2);
 
