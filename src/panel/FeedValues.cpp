@@ -1,7 +1,6 @@
 #include "FeedValues.h"
 
 #include "NewsSearch.h"
-#include "SourceAuth.h"
 
 QVariantList FeedValues::kinds()
 {
@@ -16,7 +15,7 @@ QVariantList FeedValues::auths()
     QVariantList auths;
     for (const SourceAuth auth : allSourceAuths)
         auths.append(QVariantMap{{QStringLiteral("value"), static_cast<int>(auth)},
-                                 {QStringLiteral("label"), SourceAuths::toText(auth)}});
+                                 {QStringLiteral("label"), authLabel(auth)}});
     return auths;
 }
 
@@ -43,8 +42,33 @@ QString FeedValues::kindLabel(SourceKind kind)
     Q_UNREACHABLE();
 }
 
-QString FeedValues::reason(const QString &lastError)
+QString FeedValues::authLabel(SourceAuth auth)
 {
+    switch (auth) {
+    case SourceAuth::none:
+        return tr("None — open feed");
+    case SourceAuth::contactEmail:
+        return tr("Contact email");
+    case SourceAuth::apiKey:
+        return tr("API key");
+    case SourceAuth::bearer:
+        return tr("Bearer token");
+    case SourceAuth::basic:
+        return tr("User name and password");
+    case SourceAuth::oauth:
+        return tr("OAuth app — not supported yet");
+    }
+    Q_UNREACHABLE();
+}
+
+QString FeedValues::reason(const QString &lastError, SourceAuth auth)
+{
+    // A refusal says what to do about it: give the feed access, or check
+    // the access it has.
+    if (lastError == u"HTTP 401" || lastError == u"HTTP 403") {
+        return auth == SourceAuth::none ? tr("Needs access — add a key, token or password in the feed's settings")
+                                        : tr("Access refused — check the key");
+    }
     if (lastError.isEmpty())
         return QStringLiteral("Unknown");
     if (lastError == u"unparseable")

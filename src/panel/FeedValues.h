@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SourceAuth.h"
 #include "SourceKind.h"
 
 #include <QObject>
@@ -8,8 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // What the feed views and forms write about a feed: the labels of its kinds
-// and of the access choices, why it fails in plain words, and the address of
-// a company's news search.
+// and of its access, why it fails in plain words, and the address of a
+// company's news search.
 class FeedValues : public QObject
 {
     Q_OBJECT
@@ -27,9 +28,10 @@ public:
     [[nodiscard]] static QVariantList auths();
 
     Q_INVOKABLE static QString kindLabel(SourceKinds::SourceKind kind);
+    Q_INVOKABLE static QString authLabel(SourceAuths::SourceAuth auth);
     // The last fetch error as the failing-feeds list explains it (empty text
-    // for a feed without one).
-    Q_INVOKABLE static QString reason(const QString &lastError);
+    // for a feed without one), for a feed of that access.
+    Q_INVOKABLE static QString reason(const QString &lastError, SourceAuths::SourceAuth auth);
     // The news search the model builds for a company of that name and domain.
     Q_INVOKABLE static QString newsSearchURL(const QString &name, const QString &domain);
 };
