@@ -1,6 +1,6 @@
 #include "Scanner.h"
 
-#include "AccessHeaders.h"
+#include "FeedAccess.h"
 #include "FeedParser.h"
 #include "Grading.h"
 #include "Links.h"
@@ -149,7 +149,7 @@ QCoro::Task<QHash<qint64, SecretRead>> Scanner::readSecrets(const QList<SourceRe
     QHash<qint64, SecretRead> secrets;
     std::optional<SecretStatus> refused;
     for (const SourceRecord &feed : feeds) {
-        if (!feed.id || !AccessHeaders::needsSecret(feed.auth))
+        if (!feed.id || !FeedAccess::needsSecret(feed.auth))
             continue;
         if (refused) {
             secrets.insert(*feed.id, SecretRead{*refused});
@@ -161,7 +161,7 @@ QCoro::Task<QHash<qint64, SecretRead>> Scanner::readSecrets(const QList<SourceRe
         SecretRead read = co_await m_secrets.read(*feed.id, patience);
         if (read.status == SecretStatus::locked || read.status == SecretStatus::unavailable)
             refused = read.status;
-        else if (read.status == SecretStatus::done && !AccessHeaders::isSendable(feed.auth, read.secret))
+        else if (read.status == SecretStatus::done && !FeedAccess::isSendable(feed.auth, read.secret))
             read = SecretRead{SecretStatus::missing};
         secrets.insert(*feed.id, read);
     }
@@ -204,7 +204,7 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, SecretRead 
         co_return Outcome{.failed = true};
     }
     // Without its secret, a feed that needs access would only be refused.
-    if (AccessHeaders::needsSecret(source.auth) && secret.status != SecretStatus::done) {
+    if (FeedAccess::needsSecret(source.auth) && secret.status != SecretStatus::done) {
         recordFetch(source, std::nullopt, std::nullopt, noAccess(secret.status));
         co_return Outcome{.failed = true};
     }
@@ -219,7 +219,7 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, SecretRead 
 
     // The share starts with the request: the wait for the host's turn is
     // the scanner's politeness, not the host's time.
-    HttpRequest request{.url = url, .ownHostHeaders = AccessHeaders::of(source.auth, secret.secret), .timeout = timeout};
+    HttpRequest request{.url = url, .ownHostHeaders = FeedAccess::headers(source.auth, secret.secret), .timeout = timeout};
     if (source.etag)
         request.headers.append({"If-None-Match", source.etag->toLatin1()});
     if (source.lastModified)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AccessOutcome.h"
 #include "AddOutcome.h"
 #include "CatalogRecord.h"
 #include "Company.h"
 #include "CompanyItems.h"
 #include "CompanyLink.h"
 #include "Drafts.h"
+#include "FeedSecret.h"
 #include "HoverReveal.h"
 #include "ItemsVersion.h"
 #include "LearnSources.h"
@@ -13,6 +15,7 @@
 #include "Paywall.h"
 #include "Publisher.h"
 #include "SearchQuery.h"
+#include "SourceAuth.h"
 #include "SourceCategory.h"
 #include "SourceKind.h"
 #include "SourceRecord.h"
@@ -246,6 +249,22 @@ public:
     Q_INVOKABLE bool addFeed(qint64 companyId, SourceKinds::SourceKind kind, const QString &url, const QString &title);
     Q_INVOKABLE void updateFeed(qint64 id, qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
                                 const QString &title);
+    // Feeds that need access. The secret goes to the secret store, and a
+    // feed is kept with an access only once its secret is; accessSaved tells
+    // the form how it went, under the number these return.
+    // A new feed is stored switched off, switched on and scanned once its
+    // secret is kept, and removed again when it cannot be.
+    Q_INVOKABLE int addFeedWithAccess(qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
+                                      const QString &title, SourceAuths::SourceAuth auth, const QString &name,
+                                      const QString &secret);
+    // An edit that may change a feed's access: a secret typed replaces the
+    // kept one (none typed keeps it, for the same kind), and an open feed's
+    // is removed; then the feed is stored and scanned as updateFeed does.
+    Q_INVOKABLE int updateFeedWithAccess(qint64 id, qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
+                                         const QString &title, SourceAuths::SourceAuth auth, const QString &name,
+                                         const QString &secret);
+    // Deletes the feed with its items and its secret.
+    Q_INVOKABLE void removeFeed(const SourceRecord &feed);
     Q_INVOKABLE void retry(const SourceRecord &feed);
     // Retries every failing feed, then reloads and scans once.
     Q_INVOKABLE void retryAll();
@@ -288,6 +307,7 @@ Q_SIGNALS:
     // After a scan: the stories worth a desktop notification.
     void storiesArrived(const QList<StoryNotice> &notices);
     void logoImageTaken(qint64 companyId, bool adopted);
+    void accessSaved(int request, AccessOutcomes::AccessOutcome outcome);
 
 private:
     // What a company's items in view add to the panel's totals, kept per
@@ -346,6 +366,13 @@ private:
     QCoro::Task<> takeLogoImage(QByteArray data, qint64 companyId, QString domain);
     // Starts a scan of one company without waiting for it.
     void rescan(qint64 companyId);
+    QCoro::Task<> keepNewFeed(int request, qint64 companyId, SourceKind kind, QString url, QString title,
+                              SourceAuth auth, FeedSecret secret);
+    QCoro::Task<> keepFeedAccess(int request, qint64 id, qint64 companyId, SourceKind kind, QString url, QString title,
+                                 SourceAuth auth, FeedSecret secret);
+    void settleAccess(int request, AccessOutcome outcome);
+    // Lets the secret store forget the secrets of feeds just removed.
+    void forgetSecretsOf(const QList<SourceRecord> &removedFeeds);
 
     Store &m_store;
     Scanner &m_scanner;
@@ -371,6 +398,7 @@ private:
     QList<CompanyRecord> m_records;
     QHash<qint64, Tally> m_tallies;
     bool m_reloadRequested = false;
+    int m_accessRequests = 0;
 
     // Each company's items as last read, kept while the store's items
     // version stays the same: a reload after a change to anything else

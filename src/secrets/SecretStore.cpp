@@ -1,6 +1,7 @@
 #include "SecretStore.h"
 
 #include "ProjectAddresses.h"
+#include "SecretsLog.h"
 
 #include <QCoroDBusPendingCall>
 #include <QCoroSignal>
@@ -125,4 +126,18 @@ QCoro::Task<SecretStatus> SecretStore::remove(qint64 feedId)
     job->setKey(keyOf(feedId));
     const SecretStatus status = (co_await finish(job, untilAnswered)).value_or(SecretStatus::locked);
     co_return status == SecretStatus::missing ? SecretStatus::done : status;
+}
+
+QCoro::Task<SecretStatus> SecretStore::forget(QList<qint64> feedIds)
+{
+    for (qsizetype i = 0; i < feedIds.size(); ++i) {
+        const SecretStatus status = co_await remove(feedIds[i]);
+        if (status != SecretStatus::done) {
+            qCWarning(lcSecrets, "the secrets of %lld removed feeds stay in the secret store: it is %s",
+                      static_cast<long long>(feedIds.size() - i),
+                      status == SecretStatus::locked ? "locked" : "not running");
+            co_return status;
+        }
+    }
+    co_return SecretStatus::done;
 }

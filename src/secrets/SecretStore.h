@@ -3,6 +3,7 @@
 #include "FeedSecret.h"
 
 #include <QCoroTask>
+#include <QList>
 #include <QString>
 
 #include <chrono>
@@ -46,6 +47,10 @@ public:
     // Done when the store no longer holds the feed's secret, whether or not
     // it had one.
     QCoro::Task<SecretStatus> remove(qint64 feedId);
+    // Removes the secrets of feeds that are gone, logging any that stays:
+    // done when none is left, or why some are. A store that is locked or
+    // missing is not asked again for the rest.
+    QCoro::Task<SecretStatus> forget(QList<qint64> feedIds);
 
 private:
     QString m_service;

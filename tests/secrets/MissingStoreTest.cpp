@@ -1,12 +1,9 @@
 // Feeds that need access on a session bus where no secret store runs.
 #include "SecretServiceTesting.h"
 
-#include "QtPrinters.h"
-#include "Scanner.h"
-#include "TemporaryStore.h"
-#include "TestHttpServer.h"
+#include "ModelTesting.h"
 
-#include <gtest/gtest.h>
+#include <QSignalSpy>
 
 TEST(MissingSecretStore, NothingIsKeptAndEveryRequestSaysSo)
 {
@@ -40,4 +37,20 @@ TEST(MissingSecretStore, AScanSaysWhyAFeedNeedingAccessWasNotRead)
     }
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().first().path(), "/open");
+}
+
+class MissingSecretStoreModel : public ModelTest
+{
+};
+
+// Without a secret store the form is told so, and nothing is stored.
+TEST_F(MissingSecretStoreModel, AFeedNeedingAccessIsNotAdded)
+{
+    const qint64 acme = addCompany("Acme", "acme.example");
+    QSignalSpy saved(&model(), &AppModel::accessSaved);
+    model().addFeedWithAccess(acme, SourceKind::wire, "https://wire.example/acme", "Wire", SourceAuth::bearer, {},
+                              "t-1");
+    ASSERT_TRUE(waitUntil([&] { return !saved.isEmpty(); }));
+    EXPECT_EQ(saved.first().at(1).value<AccessOutcome>(), AccessOutcome::noSecretStore);
+    EXPECT_TRUE(t.store->sources(acme).isEmpty());
 }

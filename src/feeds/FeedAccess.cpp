@@ -1,4 +1,4 @@
-#include "AccessHeaders.h"
+#include "FeedAccess.h"
 
 #include "Version.h"
 
@@ -39,11 +39,21 @@ bool isAddress(QStringView address)
 
 }
 
-namespace AccessHeaders {
+namespace FeedAccess {
 
 bool needsSecret(SourceAuth auth)
 {
     return auth != SourceAuth::none && auth != SourceAuth::oauth;
+}
+
+QList<qint64> keepingSecrets(const QList<SourceRecord> &feeds)
+{
+    QList<qint64> ids;
+    for (const SourceRecord &feed : feeds) {
+        if (feed.id && needsSecret(feed.auth))
+            ids.append(*feed.id);
+    }
+    return ids;
 }
 
 bool isSendable(SourceAuth auth, const FeedSecret &secret)
@@ -66,7 +76,7 @@ bool isSendable(SourceAuth auth, const FeedSecret &secret)
     return false;
 }
 
-HttpHeaders of(SourceAuth auth, const FeedSecret &secret)
+HttpHeaders headers(SourceAuth auth, const FeedSecret &secret)
 {
     if (auth == SourceAuth::none || !isSendable(auth, secret))
         return {};

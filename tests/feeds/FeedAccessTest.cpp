@@ -1,12 +1,12 @@
 // What a feed that needs access sends, from its kind and its secret.
-#include "AccessHeaders.h"
+#include "FeedAccess.h"
 
 #include "QtPrinters.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
 
-TEST(AccessHeaders, EachKindSendsItsFieldsAndOnlyFitSecretsGoOut)
+TEST(FeedAccess, EachKindSendsItsFieldsAndOnlyFitSecretsGoOut)
 {
     const QByteArray agent = QByteArray("Oxbell/") + Version::marketingVersion + " (news@acme.example)";
     const struct {
@@ -39,9 +39,9 @@ TEST(AccessHeaders, EachKindSendsItsFieldsAndOnlyFitSecretsGoOut)
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(QString(toText(each.auth) + u' ' + each.secret.name + u'|' + each.secret.secret).toStdString());
-        EXPECT_EQ(AccessHeaders::of(each.auth, each.secret), each.sent);
+        EXPECT_EQ(FeedAccess::headers(each.auth, each.secret), each.sent);
         if (each.auth != SourceAuth::none) {
-            EXPECT_EQ(AccessHeaders::isSendable(each.auth, each.secret), !each.sent.isEmpty());
+            EXPECT_EQ(FeedAccess::isSendable(each.auth, each.secret), !each.sent.isEmpty());
         }
     }
 }
