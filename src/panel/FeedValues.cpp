@@ -1,5 +1,6 @@
 #include "FeedValues.h"
 
+#include "FeedAccess.h"
 #include "NewsSearch.h"
 
 QVariantList FeedValues::kinds()
@@ -57,6 +58,37 @@ QString FeedValues::authLabel(SourceAuth auth)
         return tr("User name and password");
     case SourceAuth::oauth:
         return tr("OAuth app — not supported yet");
+    }
+    Q_UNREACHABLE();
+}
+
+bool FeedValues::needsSecret(SourceAuth auth)
+{
+    return FeedAccess::needsSecret(auth);
+}
+
+bool FeedValues::isSendable(SourceAuth auth, const QString &name, const QString &secret)
+{
+    return FeedAccess::isSendable(auth, FeedSecret{name, secret});
+}
+
+QString FeedValues::accessRefusal(AccessOutcome outcome, const QString &companyName)
+{
+    switch (outcome) {
+    case AccessOutcome::saved:
+        return {};
+    case AccessOutcome::notSendable:
+        return tr("Not saved: the secret cannot be sent as it is");
+    case AccessOutcome::alreadyThere:
+        return tr("%1 already has this feed").arg(companyName);
+    case AccessOutcome::companyFull:
+        return tr("Not added: %1 has all the feeds it can keep").arg(companyName);
+    case AccessOutcome::notStored:
+        return tr("Not saved: the database refused it");
+    case AccessOutcome::locked:
+        return tr("The login keyring is locked: nothing was saved");
+    case AccessOutcome::noSecretStore:
+        return tr("No secret store is running: nothing was saved");
     }
     Q_UNREACHABLE();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessOutcome.h"
 #include "SourceAuth.h"
 #include "SourceKind.h"
 
@@ -29,6 +30,13 @@ public:
 
     Q_INVOKABLE static QString kindLabel(SourceKinds::SourceKind kind);
     Q_INVOKABLE static QString authLabel(SourceAuths::SourceAuth auth);
+    // What the feed forms let through: whether a feed of that access takes
+    // a secret, and whether the one typed can go out as it is sent.
+    Q_INVOKABLE static bool needsSecret(SourceAuths::SourceAuth auth);
+    Q_INVOKABLE static bool isSendable(SourceAuths::SourceAuth auth, const QString &name, const QString &secret);
+    // Why a feed form's feed or access was not saved, for its bar; empty
+    // once it was.
+    Q_INVOKABLE static QString accessRefusal(AccessOutcomes::AccessOutcome outcome, const QString &companyName);
     // The last fetch error as the failing-feeds list explains it (empty text
     // for a feed without one), for a feed of that access.
     Q_INVOKABLE static QString reason(const QString &lastError, SourceAuths::SourceAuth auth);

@@ -53,4 +53,19 @@ TEST(FeedValues, AccessPickerOffersEveryKindWithOAuthMarkedUnsupported)
                                   "User name and password", "OAuth app — not supported yet"}));
 }
 
+// A form that could not save its access says why, each reason in words of
+// its own, and nothing once it saved.
+TEST(FeedValues, EveryAccessRefusalReadsDifferently)
+{
+    const QMetaEnum outcomes = QMetaEnum::fromType<AccessOutcome>();
+    QSet<QString> reasons;
+    for (int i = 0; i < outcomes.keyCount(); ++i) {
+        const auto outcome = static_cast<AccessOutcome>(outcomes.value(i));
+        const QString reason = FeedValues::accessRefusal(outcome, QStringLiteral("Acme"));
+        EXPECT_EQ(reason.isEmpty(), outcome == AccessOutcome::saved) << outcomes.key(i);
+        reasons.insert(reason);
+    }
+    EXPECT_EQ(reasons.size(), outcomes.keyCount());
+}
+
 }
