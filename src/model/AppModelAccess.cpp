@@ -95,7 +95,8 @@ QCoro::Task<> AppModel::keepFeedAccess(int request, qint64 id, qint64 companyId,
     const QList<SourceRecord> feeds = orEmpty([&] { return m_store.sources(companyId); });
     const auto stored = std::ranges::find(feeds, std::optional(id), &SourceRecord::id);
     const SourceAuth before = stored != feeds.end() ? stored->auth : SourceAuth::none;
-    const bool replaces = FeedAccess::needsSecret(auth) && (auth != before || !secret.secret.isEmpty());
+    const bool typed = !secret.name.isEmpty() || !secret.secret.isEmpty();
+    const bool replaces = FeedAccess::needsSecret(auth) && (auth != before || typed);
     if (auth == SourceAuth::oauth || (replaces && !FeedAccess::isSendable(auth, secret))) {
         settleAccess(request, AccessOutcome::notSendable);
         co_return;

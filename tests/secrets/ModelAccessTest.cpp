@@ -124,7 +124,7 @@ TEST_F(FeedAccessModel, AFeedsSecretIsKeptInTheSecretStoreAlone)
 }
 
 // The edit form's secret: none typed keeps the kept one, one typed replaces
-// it, a new kind needs its own, and an open feed's is removed.
+// it whole, a new kind needs its own, and an open feed's is removed.
 TEST_F(FeedAccessModel, EditingKeepsReplacesOrRemovesTheSecret)
 {
     ASSERT_EQ(add(acme, "https://wire.example/acme", SourceAuth::bearer, {{}, "t-1"}), AccessOutcome::saved);
@@ -144,6 +144,8 @@ TEST_F(FeedAccessModel, EditingKeepsReplacesOrRemovesTheSecret)
          SourceAuth::apiKey, FeedSecret{"X-Wire-Key", "k-1"}},
         {"a key that cannot be sent", SourceAuth::apiKey, {{}, "k 2"}, AccessOutcome::notSendable, SourceAuth::apiKey,
          FeedSecret{"X-Wire-Key", "k-1"}},
+        {"a header name without its key", SourceAuth::apiKey, {"X-Other-Key", {}}, AccessOutcome::notSendable,
+         SourceAuth::apiKey, FeedSecret{"X-Wire-Key", "k-1"}},
         {"an OAuth app", SourceAuth::oauth, {{}, "client"}, AccessOutcome::notSendable, SourceAuth::apiKey,
          FeedSecret{"X-Wire-Key", "k-1"}},
         {"an open feed", SourceAuth::none, {}, AccessOutcome::saved, SourceAuth::none, std::nullopt},
