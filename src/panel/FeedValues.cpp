@@ -3,6 +3,8 @@
 #include "FeedAccess.h"
 #include "NewsSearch.h"
 
+#include <QUrl>
+
 QVariantList FeedValues::kinds()
 {
     QVariantList kinds;
@@ -70,6 +72,11 @@ bool FeedValues::needsSecret(SourceAuth auth)
 bool FeedValues::isSendable(SourceAuth auth, const QString &name, const QString &secret)
 {
     return FeedAccess::isSendable(auth, FeedSecret{name, secret});
+}
+
+bool FeedValues::hasCredentials(const QString &url)
+{
+    return !QUrl(url.trimmed()).userInfo().isEmpty();
 }
 
 QString FeedValues::accessRefusal(AccessOutcome outcome, const QString &companyName)

@@ -34,6 +34,9 @@ public:
     // a secret, and whether the one typed can go out as it is sent.
     Q_INVOKABLE static bool needsSecret(SourceAuths::SourceAuth auth);
     Q_INVOKABLE static bool isSendable(SourceAuths::SourceAuth auth, const QString &name, const QString &secret);
+    // Whether a typed address holds a user name or password, which the
+    // forms refuse: credentials belong in the secret store.
+    Q_INVOKABLE static bool hasCredentials(const QString &url);
     // Why a feed form's feed or access was not saved, for its bar; empty
     // once it was.
     Q_INVOKABLE static QString accessRefusal(AccessOutcomes::AccessOutcome outcome, const QString &companyName);

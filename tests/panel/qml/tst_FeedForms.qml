@@ -102,6 +102,9 @@ Item {
             const bar = findChild(form, "bar")
             compare(bar.isEnabled, false)
 
+            form.url = "https://alice:pw@acme.example/feed.xml"
+            compare(bar.isEnabled, false, "no credentials in an address")
+            compare(bar.hint, "A user name or password goes under Access, not in the address")
             form.url = "  "
             compare(bar.isEnabled, true, "spaces are an address as typed")
             compare(bar.hint, "Fetched on the next scan")
@@ -185,6 +188,8 @@ Item {
                   saved: "https://acme.example/new.xml" },
                 { tag: "trimmed to another feed's", url: " https://acme.example/blog.xml ", collides: true },
                 { tag: "empty", url: " \t", collides: false },
+                { tag: "a password in the address", url: "https://alice:pw@acme.example/feed.xml", collides: false,
+                  hint: "A user name or password goes under Access, not in the address" },
             ]
         }
 
@@ -195,7 +200,7 @@ Item {
             form.url = data.url
             form.name = "Newsroom"
             compare(form.collides, data.collides)
-            compare(bar.hint, data.collides ? "Acme already has this feed" : "Fetched as soon as you save")
+            compare(bar.hint, data.hint ? data.hint : data.collides ? "Acme already has this feed" : "Fetched as soon as you save")
             compare(bar.isEnabled, data.saved !== undefined)
             form.save()
             compare(stored().split("\n")[0],

@@ -23,8 +23,9 @@ FormPage {
     // Why the feed was not added, until what was typed changes.
     property string refusal
 
-    readonly property bool canAdd: url.length > 0 && access.isReady && auth !== SourceAuth.SourceAuth.oauth
-                                   && pending === 0
+    readonly property bool hasCredentials: FeedValues.hasCredentials(url)
+    readonly property bool canAdd: url.length > 0 && !hasCredentials && access.isReady
+                                   && auth !== SourceAuth.SourceAuth.oauth && pending === 0
 
     signal done()
 
@@ -66,6 +67,7 @@ FormPage {
     Component.onDestruction: access.clear()
 
     bar.hint: form.refusal.length > 0 ? form.refusal
+            : form.hasCredentials ? qsTr("A user name or password goes under Access, not in the address")
             : form.pending !== 0 ? qsTr("Keeping the secret in the login keyring…")
             : form.auth === SourceAuth.SourceAuth.oauth ? qsTr("OAuth apps are not supported yet")
             : form.auth === SourceAuth.SourceAuth.none ? qsTr("Fetched on the next scan")

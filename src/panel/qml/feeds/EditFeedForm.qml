@@ -29,7 +29,8 @@ FormPage {
     // What saving stores as the feed's access: a news search needs none.
     readonly property int savedAuth: isNewsSearch ? SourceAuth.SourceAuth.none : access.auth
     readonly property bool changesAccess: savedAuth !== feed.auth || (!isNewsSearch && access.changes)
-    readonly property bool canSave: resolvedURL.length > 0 && !collides && pending === 0
+    readonly property bool hasCredentials: FeedValues.hasCredentials(resolvedURL)
+    readonly property bool canSave: resolvedURL.length > 0 && !collides && !hasCredentials && pending === 0
                                     && (isNewsSearch || (access.isReady && access.auth !== SourceAuth.SourceAuth.oauth))
 
     // The model's number of the access being saved, while it is.
@@ -107,6 +108,7 @@ FormPage {
 
     bar.hint: form.refusal.length > 0 ? form.refusal
             : form.collides ? FeedValues.accessRefusal(AccessOutcome.AccessOutcome.alreadyThere, form.company.name)
+            : form.hasCredentials ? qsTr("A user name or password goes under Access, not in the address")
             : form.pending !== 0 ? qsTr("Keeping the secret in the login keyring…")
             : !form.isNewsSearch && access.auth === SourceAuth.SourceAuth.oauth ? qsTr("OAuth apps are not supported yet")
             : qsTr("Fetched as soon as you save")
