@@ -6,7 +6,9 @@ import Pelmor
 // secret that goes to the login keyring, with the user name or the header a
 // key goes in beside it for the kinds that take one. A kept secret is never
 // shown back: with `storedAuth`, the section says one is kept, and fields
-// left empty keep it.
+// left empty keep it. A form hands the model's number of its request to
+// `waitFor`; the section follows it to saved(), or to a `refusal` saying why
+// nothing was saved.
 FormSection {
     id: access
 
@@ -23,6 +25,20 @@ FormSection {
                                     || FeedValues.isSendable(auth, name, secret)
     // Whether saving changes the access.
     readonly property bool changes: auth !== storedAuth || (takesSecret && !keepsSecret)
+
+    // The feed's company, named in a refusal.
+    property string companyName
+    // The model's number of the request being saved, while it is.
+    property int pending: 0
+    // Why the form saved nothing, until the kind of access changes.
+    property string refusal
+
+    signal saved()
+
+    function waitFor(request) {
+        refusal = ""
+        pending = request
+    }
 
     // Nothing typed stays once the form is done.
     function clear() {
@@ -67,7 +83,24 @@ FormSection {
                       : kindNote()
     Layout.fillWidth: true
 
-    onAuthChanged: clear()
+    onAuthChanged: {
+        clear()
+        refusal = ""
+    }
+
+    Connections {
+        target: AppModel
+
+        function onAccessSaved(request, outcome) {
+            if (request !== access.pending)
+                return
+            access.pending = 0
+            if (outcome === AccessOutcome.AccessOutcome.saved)
+                access.saved()
+            else
+                access.refusal = FeedValues.accessRefusal(outcome, access.companyName)
+        }
+    }
 
     ColumnLayout {
         spacing: PanelUnits.gap

@@ -16,21 +16,14 @@ FormPage {
     property alias url: urlField.text
     property int kind: SourceKind.SourceKind.press
     property alias auth: access.auth
-    readonly property alias access: access
-
-    // The model's number of the feed being kept, while it is.
-    property int pending: 0
-    // Why the feed was not added, until what was typed changes.
-    property string refusal
 
     readonly property bool hasCredentials: FeedValues.hasCredentials(url)
     readonly property bool canAdd: url.length > 0 && !hasCredentials && access.isReady
-                                   && auth !== SourceAuth.SourceAuth.oauth && pending === 0
+                                   && auth !== SourceAuth.SourceAuth.oauth && access.pending === 0
 
     signal done()
 
-    onUrlChanged: refusal = ""
-    onAuthChanged: refusal = ""
+    onUrlChanged: access.refusal = ""
 
     function add() {
         if (!canAdd)
@@ -39,10 +32,10 @@ FormPage {
             if (AppModel.addFeed(company.id, kind, url, name))
                 close()
             else
-                refusal = FeedValues.accessRefusal(AccessOutcome.AccessOutcome.companyFull, company.name)
+                access.refusal = FeedValues.accessRefusal(AccessOutcome.AccessOutcome.companyFull, company.name)
             return
         }
-        pending = AppModel.addFeedWithAccess(company.id, kind, url, name, auth, access.name, access.secret)
+        access.waitFor(AppModel.addFeedWithAccess(company.id, kind, url, name, auth, access.name, access.secret))
     }
 
     function close() {
@@ -50,25 +43,11 @@ FormPage {
         done()
     }
 
-    Connections {
-        target: AppModel
-
-        function onAccessSaved(request, outcome) {
-            if (request !== form.pending)
-                return
-            form.pending = 0
-            if (outcome === AccessOutcome.AccessOutcome.saved)
-                form.close()
-            else
-                form.refusal = FeedValues.accessRefusal(outcome, form.company.name)
-        }
-    }
-
     Component.onDestruction: access.clear()
 
-    bar.hint: form.refusal.length > 0 ? form.refusal
+    bar.hint: access.refusal.length > 0 ? access.refusal
             : form.hasCredentials ? qsTr("A user name or password goes under Access, not in the address")
-            : form.pending !== 0 ? qsTr("Keeping the secret in the login keyring…")
+            : access.pending !== 0 ? qsTr("Keeping the secret in the login keyring…")
             : form.auth === SourceAuth.SourceAuth.oauth ? qsTr("OAuth apps are not supported yet")
             : form.auth === SourceAuth.SourceAuth.none ? qsTr("Fetched on the next scan")
             : qsTr("Kept in the login keyring")
@@ -108,5 +87,7 @@ FormPage {
 
     AccessSection {
         id: access
+        companyName: form.company.name
+        onSaved: form.close()
     }
 }

@@ -30,13 +30,9 @@ FormPage {
     readonly property int savedAuth: isNewsSearch ? SourceAuth.SourceAuth.none : access.auth
     readonly property bool changesAccess: savedAuth !== feed.auth || (!isNewsSearch && access.changes)
     readonly property bool hasCredentials: FeedValues.hasCredentials(resolvedURL)
-    readonly property bool canSave: resolvedURL.length > 0 && !collides && !hasCredentials && pending === 0
+    readonly property bool canSave: resolvedURL.length > 0 && !collides && !hasCredentials && access.pending === 0
                                     && (isNewsSearch || (access.isReady && access.auth !== SourceAuth.SourceAuth.oauth))
 
-    // The model's number of the access being saved, while it is.
-    property int pending: 0
-    // Why it was not saved, until the access changes.
-    property string refusal
     property bool confirmingRemoval: false
 
     signal done()
@@ -51,8 +47,8 @@ FormPage {
         const savedKind = isNewsSearch ? SourceKind.SourceKind.googleNews : kind
         const title = isNewsSearch ? "Google News" : name
         if (changesAccess)
-            pending = AppModel.updateFeedWithAccess(feed.id, feed.companyId, savedKind, resolvedURL, title, savedAuth,
-                                                    access.name, access.secret)
+            access.waitFor(AppModel.updateFeedWithAccess(feed.id, feed.companyId, savedKind, resolvedURL, title,
+                                                         savedAuth, access.name, access.secret))
         else {
             AppModel.updateFeed(feed.id, feed.companyId, savedKind, resolvedURL, title)
             close()
@@ -69,21 +65,6 @@ FormPage {
         done()
     }
 
-    Connections {
-        target: AppModel
-
-        function onAccessSaved(request, outcome) {
-            if (request !== form.pending)
-                return
-            form.pending = 0
-            if (outcome === AccessOutcome.AccessOutcome.saved)
-                form.close()
-            else
-                form.refusal = FeedValues.accessRefusal(outcome, form.company.name)
-        }
-    }
-
-    onSavedAuthChanged: refusal = ""
     onConfirmingRemovalChanged: if (confirmingRemoval) scroll.reveal(removal)
     Component.onDestruction: access.clear()
 
@@ -106,10 +87,10 @@ FormPage {
         access.auth = feed.auth
     }
 
-    bar.hint: form.refusal.length > 0 ? form.refusal
+    bar.hint: access.refusal.length > 0 ? access.refusal
             : form.collides ? FeedValues.accessRefusal(AccessOutcome.AccessOutcome.alreadyThere, form.company.name)
             : form.hasCredentials ? qsTr("A user name or password goes under Access, not in the address")
-            : form.pending !== 0 ? qsTr("Keeping the secret in the login keyring…")
+            : access.pending !== 0 ? qsTr("Keeping the secret in the login keyring…")
             : !form.isNewsSearch && access.auth === SourceAuth.SourceAuth.oauth ? qsTr("OAuth apps are not supported yet")
             : qsTr("Fetched as soon as you save")
     bar.cancelHelp: qsTr("Back to %1 feeds").arg(form.company.name)
@@ -174,6 +155,8 @@ FormPage {
     AccessSection {
         id: access
         visible: !form.isNewsSearch
+        companyName: form.company.name
+        onSaved: form.close()
     }
 
     FormSection {

@@ -165,7 +165,7 @@ FormPage {
         id: removal
 
         objectName: "removal"
-        title: "Remove company"
+        title: qsTr("Remove company")
         Layout.fillWidth: true
         Layout.topMargin: 6
         confirming: view.confirmingRemoval
