@@ -133,7 +133,7 @@ QCoro::Task<SecretStatus> SecretStore::forget(QList<qint64> feedIds)
     for (qsizetype i = 0; i < feedIds.size(); ++i) {
         const SecretStatus status = co_await remove(feedIds[i]);
         if (status != SecretStatus::done) {
-            qCWarning(lcSecrets, "the secrets of %lld removed feeds stay in the secret store: it is %s",
+            qCWarning(lcSecrets, "%lld secrets of removed feeds stay in the secret store: it is %s",
                       static_cast<long long>(feedIds.size() - i),
                       status == SecretStatus::locked ? "locked" : "not running");
             co_return status;
