@@ -134,6 +134,9 @@ void list()
         for (const SourceRecord &feed : feeds) {
             QString line = QStringLiteral("  [") + (feed.enabled ? u' ' : u'x') + QStringLiteral("] ")
                 + feed.kind.leftJustified(12, u' ', true) + u' ' + feed.url;
+            // The kind of access alone: its secret is the secret store's.
+            if (feed.auth != SourceAuth::none)
+                line += QStringLiteral("  [") + toText(feed.auth) + u']';
             if (feed.lastError)
                 line += QStringLiteral("  ! ") + *feed.lastError;
             Console::printLine(line);

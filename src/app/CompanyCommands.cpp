@@ -6,7 +6,9 @@
 #include "Console.h"
 #include "DiscoveryRun.h"
 #include "DomainName.h"
+#include "FeedAccess.h"
 #include "Logos.h"
+#include "SecretStore.h"
 #include "Store.h"
 #include "StoreFailures.h"
 
@@ -93,15 +95,26 @@ void remove(const QStringList &arguments)
         Console::printLine(QStringLiteral("no company for ") + domain);
         return;
     }
+    QList<SourceRecord> feeds;
     try {
+        feeds = Store::shared().sources(company->id);
         Store::shared().removeCompany(*company->id, company->domain);
     } catch (const DatabaseError &error) {
-        // The logo stays with the company it belongs to.
+        // The logo and the secrets stay with the company they belong to.
         Console::printLine(QStringLiteral("could not remove: ") + QString::fromUtf8(error.what()));
         return;
     }
     Logos::remove(company->logoPath);
     Console::printLine(QStringLiteral("removed ") + company->name);
+    const QList<qint64> keeping = FeedAccess::keepingSecrets(feeds);
+    if (keeping.isEmpty())
+        return;
+    SecretStatus forgotten = SecretStatus::done;
+    wait([&]() -> QCoro::Task<> { forgotten = co_await SecretStore::shared().forget(keeping); });
+    if (forgotten != SecretStatus::done)
+        Console::printLine(QStringLiteral("its feeds' secrets stay in the secret store: ")
+                           + (forgotten == SecretStatus::locked ? QStringLiteral("it is locked")
+                                                                : QStringLiteral("none is running")));
 }
 
 }

@@ -38,6 +38,9 @@ struct ListContents {
     QList<ImportedCompany> companies;
     // Feeds at an address of the user's own machine or network.
     qsizetype leftOut = 0;
+    // Feeds whose address holds a user name or password: credentials are
+    // kept in the secret store, never in an address.
+    qsizetype withCredentials = 0;
 };
 
 // A feed's address as it is stored and compared: host case and fragments
@@ -137,6 +140,10 @@ ListContents companiesOf(const QList<OpmlGroup> &groups, Store &store, const QSe
             const QUrl url(feed.url, QUrl::StrictMode);
             if (!isWebAddress(url))
                 continue;
+            if (!url.userInfo().isEmpty()) {
+                ++contents.withCredentials;
+                continue;
+            }
             if (!isPublicAddress(url) || inward.contains(url.host())) {
                 ++contents.leftOut;
                 continue;
@@ -254,6 +261,9 @@ void importOpml(const QStringList &arguments)
                            + QStringLiteral(" and ") + counted(added.feeds, QStringLiteral("feed"), QStringLiteral("feeds")));
         if (contents.leftOut > 0)
             Console::printLine(leftOut);
+        if (contents.withCredentials > 0)
+            Console::printLine(counted(contents.withCredentials, QStringLiteral("feed"), QStringLiteral("feeds"))
+                               + QStringLiteral(" with a user name or password in the address left out"));
         if (added.feedsLeftOut > 0)
             Console::printLine(counted(added.feedsLeftOut, QStringLiteral("feed"), QStringLiteral("feeds"))
                                + QStringLiteral(" left out: a company keeps at most %1").arg(Store::maxFeedsPerCompany));

@@ -1,5 +1,6 @@
 #include "Scanner.h"
 
+#include "FeedAccess.h"
 #include "FeedParser.h"
 #include "Grading.h"
 #include "Links.h"
@@ -40,6 +41,21 @@ bool isDatedAhead(const QDateTime &published, const QDateTime &now)
     return published >= now.addSecs(86400);
 }
 
+// Why a feed that needs access was not asked for.
+QString noAccess(SecretStatus status)
+{
+    switch (status) {
+    case SecretStatus::locked:
+        return QStringLiteral("No access: the secret store is locked");
+    case SecretStatus::unavailable:
+        return QStringLiteral("No access: no secret store is running");
+    case SecretStatus::done:
+    case SecretStatus::missing:
+        break;
+    }
+    return QStringLiteral("No access: the secret store holds no secret for this feed");
+}
+
 std::optional<QString> headerText(const HttpResponse &response, QByteArrayView name)
 {
     const std::optional<QByteArray> value = response.header(name);
@@ -48,8 +64,9 @@ std::optional<QString> headerText(const HttpResponse &response, QByteArrayView n
 
 }
 
-Scanner::Scanner(Store &store)
+Scanner::Scanner(Store &store, SecretStore &secrets)
     : m_store(store)
+    , m_secrets(secrets)
     , m_session(sessionSettings())
     , m_now([] { return QDateTime::currentDateTimeUtc(); })
     , m_sleep([](std::chrono::milliseconds wait) -> QCoro::Task<> { co_await QCoro::sleepFor(wait); })
@@ -97,6 +114,7 @@ QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId, std::chron
         qCWarning(lcScanner, "could not read the feeds to scan: %s", error.what());
     }
     feeds.removeIf([](const SourceRecord &feed) { return !feed.enabled; });
+    const QHash<qint64, SecretRead> secrets = co_await readSecrets(feeds, deadline);
 
     // Fixed batches, not a sliding window: a slow feed holds back the next
     // batch, which bounds what any scan keeps open. Each batch's fetches get
@@ -109,7 +127,7 @@ QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId, std::chron
         const auto share = std::clamp<std::chrono::milliseconds>(remaining / batchesLeft, shortestFetch, longestFetch);
         std::vector<QCoro::Task<Outcome>> batch;
         for (const SourceRecord &feed : feeds.mid(first, maxConcurrent))
-            batch.push_back(scanFeed(feed, share));
+            batch.push_back(scanFeed(feed, secrets.value(feed.storedId(), SecretRead{SecretStatus::done}), share));
         for (QCoro::Task<Outcome> &task : batch) {
             const Outcome outcome = co_await task;
             if (outcome.skipped)
@@ -123,6 +141,31 @@ QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId, std::chron
     if (all)
         m_isScanningAll = false;
     co_return report;
+}
+
+QCoro::Task<QHash<qint64, SecretRead>> Scanner::readSecrets(const QList<SourceRecord> &feeds,
+                                                           QDeadlineTimer deadline)
+{
+    QHash<qint64, SecretRead> secrets;
+    std::optional<SecretStatus> refused;
+    for (const SourceRecord &feed : feeds) {
+        if (!feed.id || !FeedAccess::needsSecret(feed.auth))
+            continue;
+        if (refused) {
+            secrets.insert(*feed.id, SecretRead{*refused});
+            continue;
+        }
+        // An unlock prompt left unanswered keeps the scan no longer than a fetch may take.
+        const auto patience = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()),
+                                         shortestFetch, longestFetch);
+        SecretRead read = co_await m_secrets.read(*feed.id, patience);
+        if (read.status == SecretStatus::locked || read.status == SecretStatus::unavailable)
+            refused = read.status;
+        else if (read.status == SecretStatus::done && !FeedAccess::isSendable(feed.auth, read.secret))
+            read = SecretRead{SecretStatus::missing};
+        secrets.insert(*feed.id, read);
+    }
+    co_return secrets;
 }
 
 QCoro::Task<> Scanner::waitForHost(const QString &host)
@@ -148,7 +191,8 @@ bool Scanner::isPaused(const QString &host) const
     return paused != m_pausedUntilByHost.cend() && m_now() < *paused;
 }
 
-QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, std::chrono::milliseconds timeout)
+QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, SecretRead secret,
+                                                std::chrono::milliseconds timeout)
 {
     const QUrl url(source.url, QUrl::StrictMode);
     if (!source.id)
@@ -157,6 +201,11 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, std::chrono
     // learns why it never updates.
     if (!isWebAddress(url)) {
         recordFetch(source, std::nullopt, std::nullopt, QStringLiteral("unsupported URL"));
+        co_return Outcome{.failed = true};
+    }
+    // Without its secret, a feed that needs access would only be refused.
+    if (FeedAccess::needsSecret(source.auth) && secret.status != SecretStatus::done) {
+        recordFetch(source, std::nullopt, std::nullopt, noAccess(secret.status));
         co_return Outcome{.failed = true};
     }
 
@@ -170,7 +219,7 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, std::chrono
 
     // The share starts with the request: the wait for the host's turn is
     // the scanner's politeness, not the host's time.
-    HttpRequest request{.url = url, .timeout = timeout};
+    HttpRequest request{.url = url, .ownHostHeaders = FeedAccess::headers(source.auth, secret.secret), .timeout = timeout};
     if (source.etag)
         request.headers.append({"If-None-Match", source.etag->toLatin1()});
     if (source.lastModified)

@@ -2,10 +2,12 @@
 
 #include "HttpClient.h"
 #include "ScanReport.h"
+#include "SecretStore.h"
 #include "SourceRecord.h"
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QHash>
 
 #include <chrono>
@@ -29,17 +31,25 @@ struct ParsedItem;
 // Every fetch gets at least a short share, so a scan of a great many stalled
 // feeds may outlast its limit, by at most that share per batch.
 //
+// A feed that needs access is read with its secret from the secret store,
+// sent to the feed's own host alone; a feed whose secret cannot be read is
+// not asked for, and says why. The secrets are read before the first fetch,
+// one at a time: a store that stays locked is asked once a scan.
+//
 // Lives on one thread; its coroutines interleave only while they wait on the
-// network or a timer.
+// network, a timer or the secret store.
 class Scanner
 {
 public:
-    explicit Scanner(Store &store);
+    explicit Scanner(Store &store, SecretStore &secrets = SecretStore::shared());
     Scanner(const Scanner &) = delete;
     Scanner &operator=(const Scanner &) = delete;
 
     // The scanner over the shared store, created on first use.
     static Scanner &shared();
+
+    // Where the secrets of the feeds it reads are kept.
+    [[nodiscard]] SecretStore &secrets() const { return m_secrets; }
 
     static constexpr std::chrono::milliseconds timeLimit = std::chrono::minutes(5);
 
@@ -77,7 +87,9 @@ private:
     };
 
     QCoro::Task<ScanReport> run(std::optional<qint64> companyId, std::chrono::milliseconds limit);
-    QCoro::Task<Outcome> scanFeed(SourceRecord source, std::chrono::milliseconds timeout);
+    // The secrets of the feeds that need one, by feed id.
+    QCoro::Task<QHash<qint64, SecretRead>> readSecrets(const QList<SourceRecord> &feeds, QDeadlineTimer deadline);
+    QCoro::Task<Outcome> scanFeed(SourceRecord source, SecretRead secret, std::chrono::milliseconds timeout);
     QCoro::Task<> waitForHost(const QString &host);
     [[nodiscard]] bool isPaused(const QString &host) const;
     // Records a fetch's outcome; a failure to record it changes nothing.
@@ -85,6 +97,7 @@ private:
                      const std::optional<QString> &lastModified, const std::optional<QString> &error);
 
     Store &m_store;
+    SecretStore &m_secrets;
     HttpClient m_session;
     Clock m_now;
     Sleep m_sleep;

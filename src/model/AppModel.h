@@ -1,10 +1,12 @@
 #pragma once
 
+#include "AccessOutcome.h"
 #include "AddOutcome.h"
 #include "CatalogRecord.h"
 #include "Company.h"
 #include "CompanyLink.h"
 #include "Drafts.h"
+#include "FeedSecret.h"
 #include "HoverReveal.h"
 #include "LearnSources.h"
 #include "NotifyLevel.h"
@@ -12,6 +14,7 @@
 #include "Publisher.h"
 #include "SearchQuery.h"
 #include "SnapshotReader.h"
+#include "SourceAuth.h"
 #include "SourceCategory.h"
 #include "SourceKind.h"
 #include "SourceRecord.h"
@@ -248,6 +251,22 @@ public:
     Q_INVOKABLE bool addFeed(qint64 companyId, SourceKinds::SourceKind kind, const QString &url, const QString &title);
     Q_INVOKABLE void updateFeed(qint64 id, qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
                                 const QString &title);
+    // Feeds that need access. The secret goes to the secret store, and a
+    // feed is kept with an access only once its secret is; accessSaved tells
+    // the form how it went, under the number these return.
+    // A new feed is stored switched off, switched on and scanned once its
+    // secret is kept, and removed again when it cannot be.
+    Q_INVOKABLE int addFeedWithAccess(qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
+                                      const QString &title, SourceAuths::SourceAuth auth, const QString &name,
+                                      const QString &secret);
+    // An edit that may change a feed's access: a secret typed replaces the
+    // kept one (none typed keeps it, for the same kind), and an open feed's
+    // is removed; then the feed is stored and scanned as updateFeed does.
+    Q_INVOKABLE int updateFeedWithAccess(qint64 id, qint64 companyId, SourceKinds::SourceKind kind, const QString &url,
+                                         const QString &title, SourceAuths::SourceAuth auth, const QString &name,
+                                         const QString &secret);
+    // Deletes the feed with its items and its secret.
+    Q_INVOKABLE void removeFeed(const SourceRecord &feed);
     Q_INVOKABLE void retry(const SourceRecord &feed);
     // Retries every failing feed, then reloads and scans once.
     Q_INVOKABLE void retryAll();
@@ -292,6 +311,7 @@ Q_SIGNALS:
     void logoImageTaken(qint64 companyId, bool adopted);
     // Everything asked of the builder so far is published.
     void settled();
+    void accessSaved(int request, AccessOutcomes::AccessOutcome outcome);
 
 private:
     // What the builder builds against, as of now.
@@ -332,6 +352,13 @@ private:
     QCoro::Task<> takeLogoImage(QByteArray data, qint64 companyId, QString domain);
     // Starts a scan of one company without waiting for it.
     void rescan(qint64 companyId);
+    QCoro::Task<> keepNewFeed(int request, qint64 companyId, SourceKind kind, QString url, QString title,
+                              SourceAuth auth, FeedSecret secret);
+    QCoro::Task<> keepFeedAccess(int request, qint64 id, qint64 companyId, SourceKind kind, QString url, QString title,
+                                 SourceAuth auth, FeedSecret secret);
+    void settleAccess(int request, AccessOutcome outcome);
+    // Lets the secret store forget the secrets of feeds just removed.
+    void forgetSecretsOf(const QList<SourceRecord> &removedFeeds);
 
     Store &m_store;
     Scanner &m_scanner;
@@ -353,6 +380,7 @@ private:
     QList<CatalogRecord> m_catalog;
     QSet<QString> m_hiddenPublishers;
     QString m_thinCoverageNote;
+    int m_accessRequests = 0;
 
     TimeWindow m_window = TimeWindow::day;
     int m_scanIntervalMinutes;

@@ -223,10 +223,12 @@ void AppModel::retryAll()
 
 void AppModel::removeCompany(const Company &company)
 {
-    // The logo goes only with the company.
+    // The logo and the feeds' secrets go only with the company.
     try {
+        const QList<SourceRecord> feeds = m_store.sources(company.id);
         m_store.removeCompany(company.id, company.domain);
         Logos::remove(company.logoPath);
+        forgetSecretsOf(feeds);
     } catch (const DatabaseError &error) {
         qCWarning(lcStore, "could not remove %s: %s", qUtf8Printable(company.domain), error.what());
     }

@@ -34,6 +34,23 @@ QByteArray redirectedMethod(int status, const QByteArray &method)
     return method;
 }
 
+int usualPort(const QUrl &url)
+{
+    return url.scheme() == u"https" ? 443 : 80;
+}
+
+// Whether a redirect stays at the request's own host: the same host and port
+// over the same scheme, or the same host moving from http to https on their
+// usual ports, as sites that upgrade every request do.
+bool isOwnHost(const QUrl &origin, const QUrl &next)
+{
+    if (origin.host() != next.host())
+        return false;
+    if (origin.scheme() == next.scheme())
+        return origin.port(usualPort(origin)) == next.port(usualPort(next));
+    return origin.scheme() == u"http" && next.scheme() == u"https" && origin.port(80) == 80 && next.port(443) == 443;
+}
+
 // Qt reports 4xx and 5xx statuses as errors too; they are answers all the same.
 bool isStatusError(QNetworkReply::NetworkError error)
 {
@@ -128,6 +145,7 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
     QUrl url = request.url;
     QByteArray method = request.method;
     bool fromWeb = false;
+    bool atOwnHost = true;
     for (int redirects = 0;; ++redirects) {
         if (!isWebAddress(url))
             co_return transportFailure(QStringLiteral("not an http or https address"));
@@ -144,7 +162,11 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
             if (auto refused = refusal(destination.isPublic, redirectedFromWeb))
                 co_return *refused;
         }
-        Answer answer = co_await exchangeAny(url, destination, method, request.headers, deadline, request.bodyLimit);
+        atOwnHost = atOwnHost && isOwnHost(request.url, url);
+        HttpHeaders headers = request.headers;
+        if (atOwnHost)
+            headers += request.ownHostHeaders;
+        Answer answer = co_await exchangeAny(url, destination, method, headers, deadline, request.bodyLimit);
         HttpResult &result = answer.result;
         if (!result || !isRedirect(result->status))
             co_return std::move(result);

@@ -44,8 +44,9 @@ struct HttpClientSettings {
 
 // An HTTP session: default headers and time-outs shared by its requests, and
 // cookies kept in memory for its lifetime. Nothing is cached or stored on
-// disk, no credentials are ever supplied and TLS certificates are always
-// verified. Requests go through the process-wide ConnectTo mapping.
+// disk, credentials go only where a request's ownHostHeaders take them, and
+// TLS certificates are always verified. Requests go through the
+// process-wide ConnectTo mapping.
 // A request sent to an address it resolved itself goes over HTTP/1.1: HTTP/2
 // would name the address, not the host, in its :authority.
 //

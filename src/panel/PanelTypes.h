@@ -9,6 +9,7 @@
 // AppModel, the list models as creatable types, the view values and records
 // as value types, and each enumeration under its own name (Severity.high).
 
+#include "AccessOutcome.h"
 #include "AddOutcome.h"
 #include "AppModel.h"
 #include "CompanyListModel.h"
@@ -234,6 +235,12 @@ namespace PaywallForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(Paywalls)
 QML_NAMED_ELEMENT(Paywall)
+}
+
+namespace AccessOutcomeForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(AccessOutcomes)
+QML_NAMED_ELEMENT(AccessOutcome)
 }
 
 namespace AddOutcomeForeign {

@@ -81,6 +81,9 @@ Migrator migrator()
     registerLinkMigrations(migrator);
     execute(migrator, "v8-enable-sources", "UPDATE catalog SET enabled = 1");
     registerSearchMigrations(migrator);
+    // The access a feed needs, as its kind alone: the secret itself is kept
+    // in the session's secret store, never here.
+    execute(migrator, "source-auth", "ALTER TABLE source ADD COLUMN auth TEXT NOT NULL DEFAULT 'none'");
     return migrator;
 }
 

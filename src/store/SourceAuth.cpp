@@ -6,15 +6,17 @@ QString toText(SourceAuth auth)
 {
     switch (auth) {
     case SourceAuth::none:
-        return QStringLiteral("None — open feed");
+        return QStringLiteral("none");
     case SourceAuth::contactEmail:
-        return QStringLiteral("Contact email");
+        return QStringLiteral("contact_email");
     case SourceAuth::apiKey:
-        return QStringLiteral("API key");
+        return QStringLiteral("api_key");
     case SourceAuth::bearer:
-        return QStringLiteral("Bearer token");
+        return QStringLiteral("bearer");
+    case SourceAuth::basic:
+        return QStringLiteral("basic");
     case SourceAuth::oauth:
-        return QStringLiteral("OAuth app");
+        return QStringLiteral("oauth");
     }
     Q_UNREACHABLE();
 }

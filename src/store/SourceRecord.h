@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SourceAuth.h"
 #include "SourceKind.h"
 
 #include <QDateTime>
@@ -20,6 +21,7 @@ struct SourceRecord {
     Q_PROPERTY(QDateTime lastFetchAt READ lastFetchTime CONSTANT)
     Q_PROPERTY(QString lastError READ lastErrorText CONSTANT)
     Q_PROPERTY(int failureCount MEMBER failureCount CONSTANT)
+    Q_PROPERTY(SourceAuths::SourceAuth auth MEMBER auth CONSTANT)
 
 public:
     std::optional<qint64> id; // none until stored
@@ -33,6 +35,8 @@ public:
     std::optional<QDateTime> lastFetchAt; // last recorded fetch, success or failure
     std::optional<QString> lastError; // present while the last fetch failed
     int failureCount = 0; // failures in a row
+    // The access it needs; its secret, if any, is in the secret store.
+    SourceAuth auth = SourceAuth::none;
 
     // What the panel reads: 0 for no id, press for a text naming no kind,
     // an invalid time and empty text for absent values.

@@ -43,6 +43,7 @@ SourceRecord sourceFrom(const Statement &row)
         .lastFetchAt = row.optionalDate(8),
         .lastError = row.optionalText(9),
         .failureCount = row.integer(10),
+        .auth = sourceAuthFromText(row.text(11)),
     };
 }
 
@@ -193,7 +194,7 @@ QList<SourceRecord> Store::sources(std::optional<qint64> companyId)
 {
     return read([&](Database &database) {
         constexpr auto select = "SELECT id, companyId, kind, url, title, enabled, etag, lastModified, "
-                                "lastFetchAt, lastError, failureCount FROM source";
+                                "lastFetchAt, lastError, failureCount, auth FROM source";
         Statement row = companyId ? database.prepare(std::string(select) + " WHERE companyId = ?")
                                   : database.prepare(select);
         if (companyId)
@@ -234,6 +235,22 @@ bool Store::addSource(qint64 companyId, SourceKind kind, const QString &url, con
     });
 }
 
+std::optional<qint64> Store::addSourceNeedingAccess(qint64 companyId, SourceKind kind, const QString &url,
+                                                   const QString &title, SourceAuth auth)
+{
+    return write([&](Database &database) -> std::optional<qint64> {
+        if (feedCount(database, companyId) >= maxFeedsPerCompany || hasFeed(database, companyId, url))
+            return std::nullopt;
+        database
+            .prepare("INSERT INTO source "
+                     "(companyId, kind, url, title, enabled, etag, lastModified, lastFetchAt, lastError, failureCount, "
+                     "auth) VALUES (?, ?, ?, ?, 0, NULL, NULL, NULL, NULL, 0, ?)")
+            .with(companyId, toText(kind), url, title, toText(auth))
+            .run();
+        return database.lastInsertId();
+    });
+}
+
 void Store::updateFeed(qint64 id, SourceKind kind, const QString &url, const QString &title)
 {
     write([&](Database &database) {
@@ -243,6 +260,18 @@ void Store::updateFeed(qint64 id, SourceKind kind, const QString &url, const QSt
             .with(toText(kind), url, title, id)
             .run();
     });
+}
+
+void Store::setSourceAuth(SourceAuth auth, qint64 id)
+{
+    write([&](Database &database) {
+        database.prepare("UPDATE source SET auth = ? WHERE id = ?").with(toText(auth), id).run();
+    });
+}
+
+void Store::removeSource(qint64 id)
+{
+    writeItems([&](Database &database) { database.prepare("DELETE FROM source WHERE id = ?").with(id).run(); });
 }
 
 void Store::setSourceEnabled(bool enabled, qint64 id)

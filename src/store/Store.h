@@ -10,6 +10,7 @@
 #include "LearnSources.h"
 #include "Paywall.h"
 #include "SearchQuery.h"
+#include "SourceAuth.h"
 #include "SourceCategory.h"
 #include "SourceKind.h"
 #include "SourceRecord.h"
@@ -79,7 +80,15 @@ public:
     // alone. False when the company already has its most feeds and not this
     // one, and nothing was stored.
     bool addSource(qint64 companyId, SourceKind kind, const QString &url, const QString &title);
+    // Adds a feed that needs access, switched off until its secret is kept,
+    // and returns its id; nothing when the company has the address already
+    // or keeps its most feeds.
+    std::optional<qint64> addSourceNeedingAccess(qint64 companyId, SourceKind kind, const QString &url,
+                                                 const QString &title, SourceAuth auth);
     void updateFeed(qint64 id, SourceKind kind, const QString &url, const QString &title);
+    void setSourceAuth(SourceAuth auth, qint64 id);
+    // Deletes the feed with its items.
+    void removeSource(qint64 id);
     void setSourceEnabled(bool enabled, qint64 id);
     void retry(qint64 sourceId);
     // Records one fetch: a failure counts up (the eighth in a row switches the

@@ -81,6 +81,7 @@ TEST_F(CommandLine, ListOnAnEmptyDatabasePrintsNothingAndCreatesTheFile)
     EXPECT_TRUE(QFileInfo::exists(path));
 }
 
+// A feed that needs access is marked by its kind of access, never its secret.
 TEST_F(CommandLine, ListShowsCompaniesFeedsAndTheirHealth)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -92,6 +93,7 @@ TEST_F(CommandLine, ListShowsCompaniesFeedsAndTheirHealth)
         const qint64 feed = *store.sources(acme).first().id;
         for (int i = 0; i < 8; ++i)
             store.recordFetch(feed, std::nullopt, std::nullopt, QStringLiteral("HTTP 503"));
+        store.setSourceAuth(SourceAuth::bearer, feed);
         store.addSource(beta, SourceKind::press, QStringLiteral("https://beta.io/press.xml"), {});
         QList<ItemRecord> items;
         for (int i = 0; i < 3; ++i) {
@@ -105,7 +107,7 @@ TEST_F(CommandLine, ListShowsCompaniesFeedsAndTheirHealth)
     const PelmorRun result = run({QStringLiteral("--list")});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, QStringLiteral("Acme  [acme.com]  3 items\n"
-                                         "  [x] google_news  https://news.google.com/rss/search?q=Acme  ! HTTP 503\n"
+                                         "  [x] google_news  https://news.google.com/rss/search?q=Acme  [bearer]  ! HTTP 503\n"
                                          "beta  [beta.io]  0 items\n"
                                          "  [ ] press        https://beta.io/press.xml\n"));
 }

@@ -193,7 +193,9 @@ TEST_F(OpmlCommands, ABadFileStoresNothingAndFails)
 // user information of an address, which the news search would send on),
 // addresses that differ only in host case or fragment are one feed, a feed
 // inside a feed's outline joins that feed's company, and feeds on the
-// user's own machine or network are left out and counted.
+// user's own machine or network, or with a user name and password in their
+// address (credentials are kept in the secret store alone), are left out
+// and counted.
 TEST_F(OpmlCommands, ListsFromElsewhereAreTrimmedToPublicFeeds)
 {
     const QString list = write("hostile.opml", R"(<opml version="2.0"><body>
@@ -211,14 +213,14 @@ TEST_F(OpmlCommands, ListsFromElsewhereAreTrimmedToPublicFeeds)
     const PelmorRun imported = run({"--import-opml", list}, first);
 
     EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
-    EXPECT_EQ(imported.out, "added 2 companies and 5 feeds\n"
-                            "2 feeds at local or private addresses left out\n");
+    EXPECT_EQ(imported.out, "added 2 companies and 4 feeds\n"
+                            "2 feeds at local or private addresses left out\n"
+                            "1 feed with a user name or password in the address left out\n");
     EXPECT_EQ(contents(first),
               QStringList({
                   "Acme [acme.example] google_news https://news.google.com/rss/search?q=Acme%20OR%20acme.example&hl=en-US&gl=US&ceid=US:en \"Google News\" on",
                   "Acme [acme.example] press https://acme.example/press \"Press\" on",
                   "host.example [host.example] google_news https://news.google.com/rss/search?q=host.example&hl=en-US&gl=US&ceid=US:en \"Google News\" on",
-                  "host.example [host.example] press http://alice:s3cret@host.example:8080/feed \"Secret\" on",
                   "host.example [host.example] press https://host.example/nested \"Nested\" on",
               }));
 }

@@ -24,6 +24,53 @@ TEST_F(HttpRedirectTest, FollowsRelativeAndAbsoluteRedirectsAcrossHosts)
     EXPECT_EQ(visited, (QList<QByteArray>{"a.example/old", "a.example/middle?x=1", "b.example/new"}));
 }
 
+// A request's own-host headers (a feed's credentials) reach its own host
+// alone: not another host or port a redirect names, nor its own host again
+// once a redirect has led elsewhere. Going over to https on the usual
+// ports keeps them.
+TEST_F(HttpRedirectTest, OwnHostHeadersStayWithTheOwnHost)
+{
+    const struct {
+        QString start;
+        QStringList hops;
+        QList<bool> carried; // at the start, then at each hop
+    } cases[] = {
+        {"http://a.example", {"http://a.example"}, {true, true}},
+        {"http://a.example", {"https://a.example"}, {true, true}},
+        {"https://a.example:443", {"https://a.example"}, {true, true}},
+        {"http://a.example", {"http://cdn.example"}, {true, false}},
+        {"http://a.example", {"http://a.example:8080"}, {true, false}},
+        {"https://a.example", {"https://a.example:8443"}, {true, false}},
+        {"http://a.example:8080", {"https://a.example"}, {true, false}},
+        {"http://a.example", {"http://cdn.example", "http://a.example"}, {true, false, false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.start + " > " + c.hops.join(" > ")).toStdString());
+        server.clearRequests();
+        QStringList chain{c.start};
+        chain += c.hops;
+        for (qsizetype i = 0; i < chain.size(); ++i)
+            chain[i] += "/" + QString::number(i);
+        for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+            server.route(QUrl(chain[i]).host().toUtf8(), QUrl(chain[i]).path().toUtf8(),
+                         TestHttpReply::redirect(302, chain[i + 1].toUtf8()));
+        server.route(QUrl(chain.last()).host().toUtf8(), QUrl(chain.last()).path().toUtf8(),
+                     TestHttpReply::text("arrived"));
+
+        const HttpResult result = send({.url = QUrl(chain.first()),
+                                        .headers = {{"Accept", "text/plain"}},
+                                        .ownHostHeaders = {{"Authorization", "Bearer s3cret"}}});
+
+        ASSERT_TRUE(result) << result.error().description.toStdString();
+        QList<bool> carried;
+        for (const TestHttpRequest &request : server.requests()) {
+            carried.append(!request.header("Authorization").isEmpty());
+            EXPECT_EQ(request.header("Accept"), "text/plain") << "the other headers go everywhere";
+        }
+        EXPECT_EQ(carried, c.carried);
+    }
+}
+
 TEST_F(HttpRedirectTest, EveryHopMustBeOnTheWeb)
 {
     server.route("a.example", "/out", TestHttpReply::redirect(302, "http://10.0.0.1/secret"));

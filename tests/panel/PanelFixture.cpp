@@ -19,7 +19,7 @@ PanelFixture::PanelFixture()
     // local port, so they fail at once and touch only the feeds' records.
     ConnectTo::setCurrent(ConnectTo::parse(u"*=127.0.0.1:9"));
     m_store = std::make_unique<Store>(database);
-    m_scanner = std::make_unique<Scanner>(*m_store);
+    m_scanner = std::make_unique<Scanner>(*m_store, m_secrets);
     m_model = std::make_unique<AppModel>(*m_store, *m_scanner);
 }
 
@@ -90,6 +90,21 @@ void PanelFixture::failFeed(qint64 feedId, const QString &error)
 void PanelFixture::addLink(qint64 companyId, LinkKinds::LinkKind kind, const QString &url)
 {
     m_store->setLink(companyId, kind, {}, url);
+}
+
+qint64 PanelFixture::addFeedWithSecret(qint64 companyId, const QString &url, SourceAuth auth, const QString &name,
+                                      const QString &secret)
+{
+    const qint64 id = m_store->addSourceNeedingAccess(companyId, SourceKind::press, url, {}, auth).value_or(0);
+    if (QCoro::waitFor(m_secrets.write(id, {name, secret})) == SecretStatus::done)
+        m_store->setSourceEnabled(true, id);
+    return id;
+}
+
+QString PanelFixture::keptSecret(qint64 feedId)
+{
+    const SecretRead kept = QCoro::waitFor(m_secrets.read(feedId));
+    return kept.status == SecretStatus::done ? kept.secret.name + u'|' + kept.secret.secret : QString();
 }
 
 void PanelFixture::reload()

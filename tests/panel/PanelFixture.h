@@ -3,6 +3,7 @@
 #include "AppModel.h"
 #include "LinkKind.h"
 #include "Scanner.h"
+#include "SecretStore.h"
 #include "Store.h"
 
 #include <QHash>
@@ -39,6 +40,12 @@ public:
     // Records a failed fetch of the feed, for that reason.
     Q_INVOKABLE void failFeed(qint64 feedId, const QString &error = QStringLiteral("HTTP 500"));
     Q_INVOKABLE void addLink(qint64 companyId, LinkKinds::LinkKind kind, const QString &url);
+    // A feed of the company that needs access, with its secret kept; returns its id.
+    Q_INVOKABLE qint64 addFeedWithSecret(qint64 companyId, const QString &url, SourceAuths::SourceAuth auth,
+                                         const QString &name, const QString &secret);
+    // The feed's secret as the secret store keeps it, "name|secret"; empty
+    // text when it keeps none.
+    Q_INVOKABLE QString keptSecret(qint64 feedId);
     Q_INVOKABLE void reload();
     // Whether what actions asked of the model so far is published: the
     // reloads and marks the model builds off the main thread.
@@ -57,6 +64,8 @@ public:
 private:
     QTemporaryDir m_directory;
     std::unique_ptr<Store> m_store;
+    // The tests' own entries, should a test ever run on a desktop's store.
+    SecretStore m_secrets{QStringLiteral("pelmor-tests")};
     std::unique_ptr<Scanner> m_scanner;
     std::unique_ptr<AppModel> m_model;
     QHash<qint64, qint64> m_firstFeeds;

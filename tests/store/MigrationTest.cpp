@@ -45,7 +45,7 @@ TEST_F(Migration, AnOlderFileGetsOnlyTheMissingMigrationsInOrder)
     )");
     // Re-running any earlier migration would fail (tables and columns exist).
     { const Store store(path); }
-    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").mid(11),
+    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").mid(12),
               QStringList({"v9-links", "v8-enable-sources"}));
     EXPECT_EQ(column("SELECT name FROM sqlite_master WHERE name = 'link'"), QStringList{"link"});
     EXPECT_TRUE(column("SELECT id FROM catalog WHERE enabled = 0").isEmpty());
@@ -79,6 +79,30 @@ TEST_F(Migration, AFileWrittenWithoutTheSearchIndexGetsItWithItsItemsOnFirstOpen
         found.append(item.url);
     EXPECT_EQ(found, QStringList({"https://acme.com/2", "https://acme.com/1"}));
     EXPECT_EQ(column(originalTables), tablesBefore) << "the five original tables and their indexes stay as they were";
+}
+
+// A file of the version before feeds kept their access: its feeds read as
+// open feeds, and nothing else of it changes.
+TEST_F(Migration, FeedsOfAFileWithoutAccessReadAsOpenFeeds)
+{
+    makeOlderFile(R"(
+        ALTER TABLE source DROP COLUMN auth;
+        DELETE FROM migration WHERE identifier = 'source-auth';
+        INSERT INTO company (name, domain, tint, createdAt) VALUES ('Acme', 'acme.com', 0, '2024-01-01 00:00:00.000');
+        INSERT INTO source (companyId, kind, url, title, enabled, failureCount)
+        VALUES (1, 'press', 'https://acme.com/feed', 'Press', 1, 0),
+               (1, 'wire', 'https://wire.example/acme', '', 0, 8);
+    )");
+    const QStringList sourcesBefore = column("SELECT id || ' ' || kind || ' ' || url || ' ' || enabled FROM source");
+
+    Store store(path);
+    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").last(), QStringLiteral("source-auth"));
+    EXPECT_EQ(column("SELECT id || ' ' || kind || ' ' || url || ' ' || enabled FROM source"), sourcesBefore);
+    EXPECT_EQ(column("SELECT auth FROM source"), QStringList({"none", "none"}));
+    for (const SourceRecord &feed : store.sources())
+        EXPECT_EQ(feed.auth, SourceAuth::none);
+    EXPECT_EQ(column("SELECT \"notnull\" || ' ' || dflt_value FROM pragma_table_info('source') WHERE name = 'auth'"),
+              QStringList{"1 'none'"});
 }
 
 TEST_F(Migration, LogoPathsAreCutToTheirFileName)

@@ -147,3 +147,51 @@ TEST_F(StoreFeeds, ACompanyKeepsAtMostItsMostFeeds)
     EXPECT_EQ(t.store->sources(companyId).size(), Store::maxFeedsPerCompany);
     EXPECT_EQ(t.store->sources().size(), 2 * Store::maxFeedsPerCompany);
 }
+
+// A feed that needs access is stored switched off, with its kind of access
+// alone, until its secret is kept; an address the company has, or a company
+// with its most feeds, gets none.
+TEST_F(StoreFeeds, AFeedNeedingAccessWaitsSwitchedOffForItsSecret)
+{
+    const std::optional<qint64> id = t.store->addSourceNeedingAccess(
+        companyId, SourceKind::wire, QStringLiteral("https://wire.example/acme"), QStringLiteral("Wire"),
+        SourceAuth::bearer);
+    ASSERT_TRUE(id);
+    const QList<SourceRecord> feeds = t.store->sources(companyId);
+    const auto added = std::ranges::find(feeds, id, &SourceRecord::id);
+    ASSERT_NE(added, feeds.end());
+    EXPECT_EQ(added->auth, SourceAuth::bearer);
+    EXPECT_FALSE(added->enabled);
+    EXPECT_EQ(added->kind, QStringLiteral("wire"));
+
+    EXPECT_FALSE(t.store->addSourceNeedingAccess(companyId, SourceKind::press, QStringLiteral("https://news.example/rss"),
+                                                 {}, SourceAuth::apiKey))
+        << "the company has that address";
+    EXPECT_EQ(feed().auth, SourceAuth::none);
+
+    for (int i = 2; i < Store::maxFeedsPerCompany; ++i)
+        t.store->addSource(companyId, SourceKind::press, QStringLiteral("https://acme.com/") + QString::number(i), {});
+    EXPECT_FALSE(t.store->addSourceNeedingAccess(companyId, SourceKind::press, QStringLiteral("https://acme.com/more"),
+                                                 {}, SourceAuth::basic));
+    EXPECT_EQ(t.store->sources(companyId).size(), Store::maxFeedsPerCompany);
+}
+
+TEST_F(StoreFeeds, AccessChangesAndAFeedGoesWithItsItems)
+{
+    t.store->setSourceAuth(SourceAuth::contactEmail, feedId);
+    EXPECT_EQ(feed().auth, SourceAuth::contactEmail);
+    t.store->setSourceAuth(SourceAuth::none, feedId);
+    EXPECT_EQ(feed().auth, SourceAuth::none);
+
+    t.store->addSource(companyId, SourceKind::press, QStringLiteral("https://acme.com/feed"), {});
+    QList<ItemRecord> items{{.sourceId = feedId, .companyId = companyId, .url = QStringLiteral("https://acme.com/1"),
+                             .title = QStringLiteral("One"), .publishedAt = t.now, .discoveredAt = t.now,
+                             .clusterKey = QStringLiteral("one"), .severity = QStringLiteral("routine")}};
+    ASSERT_EQ(t.store->insert(items), 1);
+
+    t.store->removeSource(feedId);
+    const QList<SourceRecord> left = t.store->sources(companyId);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.first().url, QStringLiteral("https://acme.com/feed"));
+    EXPECT_EQ(t.store->itemCount(companyId), 0);
+}

@@ -160,7 +160,7 @@ Item {
             const form = make(editComponent, { company: acme })
             const deleted = spy(form, "deleted")
             compare(findChild(form, "warning").visible, false)
-            mouseClick(findChild(form, "removeCompany"))
+            mouseClick(findChild(form, "askRemoval"))
             compare(findChild(form, "warning").text, data.warning)
             verify(findChild(form, "keep").activeFocus, "Enter keeps the company")
 
@@ -168,7 +168,7 @@ Item {
             compare(findChild(form, "warning").visible, false)
             compare(stored(), "Acme Acme Corp #1f7a6b high")
 
-            mouseClick(findChild(form, "removeCompany"))
+            mouseClick(findChild(form, "askRemoval"))
             mouseClick(findChild(form, "confirmRemoval"))
             compare(stored(), "")
             compare(deleted.count, 1)

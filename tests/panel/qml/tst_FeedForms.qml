@@ -96,27 +96,52 @@ Item {
             compare(toggle.checked, false)
         }
 
-        function test_addPassesTheAddressAsTypedAndNothingOfTheSecret() {
+        function test_addPassesTheAddressAsTyped() {
             const form = make(addComponent, { company: acme })
             const done = createTemporaryObject(spyComponent, root, { target: form, signalName: "done" })
             const bar = findChild(form, "bar")
             compare(bar.isEnabled, false)
 
+            form.url = "https://alice:pw@acme.example/feed.xml"
+            compare(bar.isEnabled, false, "no credentials in an address")
+            compare(bar.hint, "A user name or password goes under Access, not in the address")
             form.url = "  "
             compare(bar.isEnabled, true, "spaces are an address as typed")
-            form.auth = SourceAuth.SourceAuth.bearer
-            const secret = findChild(form, "secret")
-            compare(secret.visible, true)
-            compare(secret.echoMode, TextInput.Password)
-            compare(bar.hint, "The secret is not stored or sent")
-            verify(findChild(form, "access").note.indexOf("Keychain") < 0)
-            secret.forceActiveFocus()
-            keyClick(Qt.Key_S)
+            compare(bar.hint, "Fetched on the next scan")
+            findChild(form, "url").field.forceActiveFocus()
             keyClick(Qt.Key_Return)
 
             compare(stored().split("\n")[3], "   press  1")
             compare(done.count, 1)
-            compare(secret.text, "", "the secret is wiped as the form closes")
+        }
+
+        // The tests' session has no secret store: a feed that needs access
+        // is not added, and the form says so and keeps what was typed. Add
+        // waits for a whole secret.
+        function test_withoutASecretStoreAFeedNeedingAccessIsNotAdded() {
+            const before = stored()
+            const form = make(addComponent, { company: acme })
+            const done = createTemporaryObject(spyComponent, root, { target: form, signalName: "done" })
+            const bar = findChild(form, "bar")
+            form.url = "https://wire.example/acme"
+            form.auth = SourceAuth.SourceAuth.bearer
+            compare(bar.hint, "Kept in the login keyring")
+            verify(findChild(form, "access").note.indexOf("Keychain") < 0)
+            const secret = findChild(form, "secret")
+            compare(secret.visible, true)
+            compare(secret.echoMode, TextInput.Password)
+            compare(bar.isEnabled, false, "not without its token")
+
+            secret.forceActiveFocus()
+            for (const key of [Qt.Key_T, Qt.Key_1])
+                keyClick(key)
+            compare(bar.isEnabled, true)
+            keyClick(Qt.Key_Return)
+
+            tryCompare(bar, "hint", "No secret store is running: nothing was saved")
+            compare(done.count, 0)
+            compare(stored(), before)
+            compare(secret.text, "t1", "what was typed stays for another try")
         }
 
         // A company keeps at most 200 feeds: one more is refused, and the
@@ -138,14 +163,18 @@ Item {
             compare(bar.hint, "Fetched on the next scan")
         }
 
-        function test_escapeCancels() {
+        function test_escapeCancelsAndWipesTheSecret() {
             const before = stored()
             const form = make(addComponent, { company: acme })
             const done = createTemporaryObject(spyComponent, root, { target: form, signalName: "done" })
-            findChild(form, "url").field.forceActiveFocus()
+            form.auth = SourceAuth.SourceAuth.bearer
+            const secret = findChild(form, "secret")
+            secret.forceActiveFocus()
+            keyClick(Qt.Key_S)
             keyClick(Qt.Key_Escape)
             compare(done.count, 1)
             compare(stored(), before)
+            compare(secret.text, "", "the secret is wiped as the form closes")
         }
 
         function test_edit_data() {
@@ -159,6 +188,8 @@ Item {
                   saved: "https://acme.example/new.xml" },
                 { tag: "trimmed to another feed's", url: " https://acme.example/blog.xml ", collides: true },
                 { tag: "empty", url: " \t", collides: false },
+                { tag: "a password in the address", url: "https://alice:pw@acme.example/feed.xml", collides: false,
+                  hint: "A user name or password goes under Access, not in the address" },
             ]
         }
 
@@ -169,7 +200,7 @@ Item {
             form.url = data.url
             form.name = "Newsroom"
             compare(form.collides, data.collides)
-            compare(bar.hint, data.collides ? "Acme already has this feed" : "Fetched as soon as you save")
+            compare(bar.hint, data.hint ? data.hint : data.collides ? "Acme already has this feed" : "Fetched as soon as you save")
             compare(bar.isEnabled, data.saved !== undefined)
             form.save()
             compare(stored().split("\n")[0],

@@ -81,7 +81,7 @@ Item {
             const screen = openEditForm()
             const remove = findChild(screen, "confirmRemoval")
             verify(!remove.visible)
-            findChild(screen, "removeCompany").clicked()
+            findChild(screen, "askRemoval").clicked()
             tryVerify(() => isInView(remove), 2000, "the Remove button lies out of view")
             verify(findChild(screen, "keep").activeFocus)
         }

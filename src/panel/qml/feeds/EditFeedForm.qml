@@ -4,8 +4,11 @@ import QtQuick.Layouts
 import Pelmor
 
 // Changes one feed: where its items come from (the company's news search or
-// a feed address), its name, address and kind. Saving an address another
-// feed of the company already has is refused.
+// a feed address), its name, address, kind and access, or removes it after
+// a confirmation. Saving an address another feed of the company already has
+// is refused. The access shows its kind, never its secret: a secret typed
+// replaces the kept one, an open feed's is removed, and the form waits for
+// the login keyring before it is done, saying why when it could not.
 FormPage {
     id: form
 
@@ -23,18 +26,47 @@ FormPage {
     readonly property string resolvedURL: isNewsSearch ? newsSearchURL : url.replace(/^[ \t]+|[ \t]+$/g, "")
     readonly property bool collides: resolvedURL.length > 0
                                      && AppModel.hasOtherFeedAt(feed.companyId, resolvedURL, feed.id)
-    readonly property bool canSave: resolvedURL.length > 0 && !collides
+    // What saving stores as the feed's access: a news search needs none.
+    readonly property int savedAuth: isNewsSearch ? SourceAuth.SourceAuth.none : access.auth
+    readonly property bool changesAccess: savedAuth !== feed.auth || (!isNewsSearch && access.changes)
+    readonly property bool hasCredentials: FeedValues.hasCredentials(resolvedURL)
+    readonly property bool canSave: resolvedURL.length > 0 && !collides && !hasCredentials && access.pending === 0
+                                    && (isNewsSearch || (access.isReady && access.auth !== SourceAuth.SourceAuth.oauth))
+
+    property bool confirmingRemoval: false
 
     signal done()
 
     function save() {
         if (!canSave)
             return
-        if (feed.id)
-            AppModel.updateFeed(feed.id, feed.companyId, isNewsSearch ? SourceKind.SourceKind.googleNews : kind,
-                                resolvedURL, isNewsSearch ? "Google News" : name)
+        if (!feed.id) {
+            close()
+            return
+        }
+        const savedKind = isNewsSearch ? SourceKind.SourceKind.googleNews : kind
+        const title = isNewsSearch ? "Google News" : name
+        if (changesAccess)
+            access.waitFor(AppModel.updateFeedWithAccess(feed.id, feed.companyId, savedKind, resolvedURL, title,
+                                                         savedAuth, access.name, access.secret))
+        else {
+            AppModel.updateFeed(feed.id, feed.companyId, savedKind, resolvedURL, title)
+            close()
+        }
+    }
+
+    function remove() {
+        AppModel.removeFeed(feed)
+        close()
+    }
+
+    function close() {
+        access.clear()
         done()
     }
+
+    onConfirmingRemovalChanged: if (confirmingRemoval) scroll.reveal(removal)
+    Component.onDestruction: access.clear()
 
     // The address as it reads, or as it is when it does not decode.
     function withoutPercentEncoding(address) {
@@ -51,13 +83,20 @@ FormPage {
         name = feed.title
         url = feed.url
         kind = newsSearch ? SourceKind.SourceKind.press : feed.kind
+        access.storedAuth = feed.auth
+        access.auth = feed.auth
     }
 
-    bar.hint: form.collides ? form.company.name + " already has this feed" : "Fetched as soon as you save"
-    bar.cancelHelp: "Back to " + form.company.name + " feeds"
-    bar.title: "Save"
+    bar.hint: access.refusal.length > 0 ? access.refusal
+            : form.collides ? FeedValues.accessRefusal(AccessOutcome.AccessOutcome.alreadyThere, form.company.name)
+            : form.hasCredentials ? qsTr("A user name or password goes under Access, not in the address")
+            : access.pending !== 0 ? qsTr("Keeping the secret in the login keyring…")
+            : !form.isNewsSearch && access.auth === SourceAuth.SourceAuth.oauth ? qsTr("OAuth apps are not supported yet")
+            : qsTr("Fetched as soon as you save")
+    bar.cancelHelp: qsTr("Back to %1 feeds").arg(form.company.name)
+    bar.title: qsTr("Save")
     bar.isEnabled: form.canSave
-    onCancel: form.done()
+    onCancel: form.close()
     onAccept: form.save()
 
     FormSection {
@@ -113,6 +152,13 @@ FormPage {
         }
     }
 
+    AccessSection {
+        id: access
+        visible: !form.isNewsSearch
+        companyName: form.company.name
+        onSaved: form.close()
+    }
+
     FormSection {
         visible: form.isNewsSearch
         label: "Search"
@@ -151,5 +197,21 @@ FormPage {
             Accessible.role: Accessible.StaticText
             Accessible.name: "Last error: " + text
         }
+    }
+
+    RemovalArea {
+        id: removal
+
+        objectName: "removal"
+        title: qsTr("Remove feed")
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        confirming: form.confirmingRemoval
+        warning: FeedValues.needsSecret(form.feed.auth)
+                 ? qsTr("The feed goes with the items it brought, and its secret leaves the login keyring.")
+                 : qsTr("The feed goes with the items it brought.")
+        onAsk: form.confirmingRemoval = true
+        onKeep: form.confirmingRemoval = false
+        onRemove: form.remove()
     }
 }

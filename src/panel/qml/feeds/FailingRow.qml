@@ -12,7 +12,7 @@ Item {
     required property var feed
     // The name of the feed's company.
     required property string companyName
-    readonly property string reason: FeedValues.reason(feed.lastError)
+    readonly property string reason: FeedValues.reason(feed.lastError, feed.auth)
     readonly property string kindLabel: FeedValues.kindLabel(feed.kind)
 
     signal retry()

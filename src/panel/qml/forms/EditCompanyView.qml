@@ -165,6 +165,7 @@ FormPage {
         id: removal
 
         objectName: "removal"
+        title: qsTr("Remove company")
         Layout.fillWidth: true
         Layout.topMargin: 6
         confirming: view.confirmingRemoval

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Pelmor
 
-// The end of the edit form: "Remove company", which asks first, then the
-// warning with "Remove" and "Keep". "Keep" has the focus, so that Enter
-// keeps the company.
+// The end of an edit form: its `title` ("Remove company"), which asks
+// first, then the warning with "Remove" and "Keep". "Keep" has the focus, so
+// that Enter keeps what the form edits.
 ColumnLayout {
     id: area
 
+    property string title
     property bool confirming
     property string warning
 
@@ -20,9 +21,9 @@ ColumnLayout {
     PanelButton {
         look: "bordered"
         verticalPadding: 2
-        objectName: "removeCompany"
+        objectName: "askRemoval"
         visible: !area.confirming
-        text: "Remove company"
+        text: area.title
         textColor: PanelPalette.severityHigh
         onClicked: {
             area.ask()

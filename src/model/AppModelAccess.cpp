@@ -1,0 +1,152 @@
+// Feeds that need access: their secrets go to the secret store, never the
+// database, and a feed is kept with an access only once its secret is.
+
+#include "AppModel.h"
+
+#include "FeedAccess.h"
+#include "Scanner.h"
+#include "SecretStore.h"
+#include "Store.h"
+#include "StoreFailures.h"
+#include "StoreLog.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+AccessOutcome outcomeOf(SecretStatus status)
+{
+    switch (status) {
+    case SecretStatus::done:
+        return AccessOutcome::saved;
+    case SecretStatus::locked:
+        return AccessOutcome::locked;
+    case SecretStatus::missing:
+    case SecretStatus::unavailable:
+        break;
+    }
+    return AccessOutcome::noSecretStore;
+}
+
+}
+
+int AppModel::addFeedWithAccess(qint64 companyId, SourceKind kind, const QString &url, const QString &title,
+                                SourceAuth auth, const QString &name, const QString &secret)
+{
+    const int request = ++m_accessRequests;
+    keepNewFeed(request, companyId, kind, url, title, auth, FeedSecret{name, secret});
+    return request;
+}
+
+QCoro::Task<> AppModel::keepNewFeed(int request, qint64 companyId, SourceKind kind, QString url, QString title,
+                                    SourceAuth auth, FeedSecret secret)
+{
+    if (!FeedAccess::needsSecret(auth) || !FeedAccess::isSendable(auth, secret)) {
+        settleAccess(request, AccessOutcome::notSendable);
+        co_return;
+    }
+    // Stored switched off, so that no scan reads it before its secret is kept.
+    std::optional<qint64> id;
+    try {
+        const QList<SourceRecord> feeds = m_store.sources(companyId);
+        if (std::ranges::any_of(feeds, [&](const SourceRecord &feed) { return feed.url == url; })) {
+            settleAccess(request, AccessOutcome::alreadyThere);
+            co_return;
+        }
+        id = m_store.addSourceNeedingAccess(companyId, kind, url, title, auth);
+    } catch (const DatabaseError &error) {
+        qCWarning(lcStore, "could not add a feed of company %lld: %s", static_cast<long long>(companyId), error.what());
+        settleAccess(request, AccessOutcome::notStored);
+        co_return;
+    }
+    if (!id) {
+        settleAccess(request, AccessOutcome::companyFull);
+        co_return;
+    }
+
+    const QPointer<AppModel> self(this);
+    const SecretStatus kept = co_await m_scanner.secrets().write(*id, secret);
+    if (!self)
+        co_return;
+    if (kept != SecretStatus::done) {
+        ignoringErrors([&] { m_store.removeSource(*id); });
+        settleAccess(request, outcomeOf(kept));
+        co_return;
+    }
+    ignoringErrors([&] { m_store.setSourceEnabled(true, *id); });
+    requestReload();
+    rescan(companyId);
+    settleAccess(request, AccessOutcome::saved);
+}
+
+int AppModel::updateFeedWithAccess(qint64 id, qint64 companyId, SourceKind kind, const QString &url,
+                                   const QString &title, SourceAuth auth, const QString &name, const QString &secret)
+{
+    const int request = ++m_accessRequests;
+    keepFeedAccess(request, id, companyId, kind, url, title, auth, FeedSecret{name, secret});
+    return request;
+}
+
+QCoro::Task<> AppModel::keepFeedAccess(int request, qint64 id, qint64 companyId, SourceKind kind, QString url,
+                                       QString title, SourceAuth auth, FeedSecret secret)
+{
+    const QList<SourceRecord> feeds = orEmpty([&] { return m_store.sources(companyId); });
+    const auto stored = std::ranges::find(feeds, std::optional(id), &SourceRecord::id);
+    const SourceAuth before = stored != feeds.end() ? stored->auth : SourceAuth::none;
+    const bool typed = !secret.name.isEmpty() || !secret.secret.isEmpty();
+    const bool replaces = FeedAccess::needsSecret(auth) && (auth != before || typed);
+    if (auth == SourceAuth::oauth || (replaces && !FeedAccess::isSendable(auth, secret))) {
+        settleAccess(request, AccessOutcome::notSendable);
+        co_return;
+    }
+
+    // The secret changes first: a feed is never stored with an access whose
+    // secret the store does not hold, nor open with its secret left behind.
+    const QPointer<AppModel> self(this);
+    SecretStatus status = SecretStatus::done;
+    if (replaces)
+        status = co_await m_scanner.secrets().write(id, secret);
+    else if (!FeedAccess::needsSecret(auth) && FeedAccess::needsSecret(before))
+        status = co_await m_scanner.secrets().remove(id);
+    if (!self)
+        co_return;
+    if (status != SecretStatus::done) {
+        settleAccess(request, outcomeOf(status));
+        co_return;
+    }
+    ignoringErrors([&] {
+        m_store.updateFeed(id, kind, url, title);
+        m_store.setSourceAuth(auth, id);
+    });
+    requestReload();
+    rescan(companyId);
+    settleAccess(request, AccessOutcome::saved);
+}
+
+void AppModel::settleAccess(int request, AccessOutcome outcome)
+{
+    // Never before the form that asked has the request's number.
+    QMetaObject::invokeMethod(
+        this, [this, request, outcome] { Q_EMIT accessSaved(request, outcome); }, Qt::QueuedConnection);
+}
+
+void AppModel::removeFeed(const SourceRecord &feed)
+{
+    if (!feed.id)
+        return;
+    try {
+        m_store.removeSource(*feed.id);
+    } catch (const DatabaseError &error) {
+        qCWarning(lcStore, "could not remove feed %lld: %s", static_cast<long long>(*feed.id), error.what());
+        return;
+    }
+    forgetSecretsOf({feed});
+    requestReload();
+}
+
+void AppModel::forgetSecretsOf(const QList<SourceRecord> &removedFeeds)
+{
+    m_scanner.secrets().forget(FeedAccess::keepingSecrets(removedFeeds));
+}
