@@ -7,12 +7,16 @@
 #include "StoryListModel.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <ctime>
 
 namespace {
 
@@ -105,11 +109,30 @@ void firstReload(benchmark::State &state)
 }
 BENCHMARK(firstReload)->Unit(benchmark::kMillisecond);
 
-// A click on the "All" window: from the store write to the last row the
-// panel's lists change, with the company list and the clicked company's
-// stories attached as the panel attaches them. Whatever the model leaves for
-// later (the reload it was asked for) runs between clicks, untimed.
-enum class Click { markRead, hide, feedSwitch };
+// The CPU time of the calling thread, in milliseconds.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Runs the event loop, asleep between events, until what was asked of the
+// model is published.
+void waitUntilSettled(AppModel &model)
+{
+    QEventLoop loop;
+    QObject::connect(&model, &AppModel::settled, &loop, &QEventLoop::quit);
+    if (!model.isSettled())
+        loop.exec();
+}
+
+// A click on the "All" window, timed until the event loop is idle again:
+// from the store write to the last row the panel's lists change, with the
+// company list and the clicked company's stories attached as the panel
+// attaches them, the reload or rebuild it asks for included. gui_ms is the
+// main thread's own time in that span; the rest is the builder's thread.
+enum class Click { markRead, hide, feedSwitch, outletHide, windowSwitch };
 
 void click(benchmark::State &state)
 {
@@ -121,14 +144,17 @@ void click(benchmark::State &state)
     StoryListModel stories;
     stories.setCompanyId(f.companyIds.first());
     stories.setAppModel(&model);
-    QCoreApplication::processEvents();
+    waitUntilSettled(model);
 
     const auto kind = static_cast<Click>(state.range(0));
     const QList<ItemRecord> items = f.store.items(f.companyIds.first(), itemsPerCompany);
     const SourceRecord feed = f.store.sources(f.companyIds.first()).first();
+    const Publisher outlet = model.publishers().first();
     qsizetype next = 0;
     bool on = false;
+    double gui = 0;
     for (auto _ : state) {
+        const double started = threadMilliseconds();
         const qint64 item = *items.at(next++ % items.size()).id;
         switch (kind) {
         case Click::markRead:
@@ -140,23 +166,86 @@ void click(benchmark::State &state)
         case Click::feedSwitch:
             model.setFeedEnabled(feed, on = !on);
             break;
+        case Click::outletHide:
+            model.setDisplayed(on = !on, {outlet});
+            break;
+        case Click::windowSwitch:
+            model.setWindow((on = !on) ? TimeWindow::day : TimeWindow::all);
+            break;
         }
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        if (kind == Click::hide)
-            f.store.setHidden(false, {item});
-        state.ResumeTiming();
+        waitUntilSettled(model);
+        gui += threadMilliseconds() - started;
+        if (kind == Click::hide) {
+            state.PauseTiming();
+            model.setHidden(false, {item});
+            waitUntilSettled(model);
+            state.ResumeTiming();
+        }
     }
     f.store.setSourceEnabled(true, *feed.id);
     f.store.markUnread(24 * 365 * 10);
-    static constexpr std::array labels{"mark read", "hide", "feed switch"};
+    static constexpr std::array labels{"mark read", "hide", "feed switch", "outlet hide", "window switch"};
     state.SetLabel(labels[std::size_t(state.range(0))]);
+    state.counters["gui_ms"] = benchmark::Counter(gui, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(click)
     ->Arg(static_cast<int>(Click::markRead))
     ->Arg(static_cast<int>(Click::hide))
     ->Arg(static_cast<int>(Click::feedSwitch))
+    ->Arg(static_cast<int>(Click::outletHide))
+    ->Arg(static_cast<int>(Click::windowSwitch))
+    ->MinTime(4)
     ->Unit(benchmark::kMillisecond);
+
+// A scan that stores 1,000 new items, ten feeds of a hundred, written as
+// the scanner writes them on the main thread, and the reload that follows,
+// with the panel on "All": the longest the main thread went without
+// answering its event loop (max_stall_ms), measured by a 1 ms timer.
+void scanStall(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    AppModel model(f.store, f.scanner);
+    model.setWindow(TimeWindow::all);
+    CompanyListModel companies;
+    companies.setAppModel(&model);
+    waitUntilSettled(model);
+    QElapsedTimer sinceTick;
+    double longest = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longest = std::max(longest, double(sinceTick.nsecsElapsed()) / 1e6);
+        sinceTick.restart();
+    });
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        sinceTick.start();
+        ticks.start(1);
+        for (int feed = 0; feed < 10; ++feed) {
+            const qint64 companyId = f.companyIds.at(feed);
+            const qint64 sourceId = *f.store.sources(companyId).first().id;
+            QList<ItemRecord> items;
+            for (int i = 0; i < 100; ++i) {
+                items.append({.sourceId = sourceId, .companyId = companyId,
+                              .url = QStringLiteral("https://reuters.com/scan/%1/%2/%3").arg(round).arg(feed).arg(i),
+                              .title = QStringLiteral("Round %1 brings news %2 of feed %3").arg(round).arg(i).arg(feed),
+                              .publishedAt = QDateTime::currentDateTimeUtc(),
+                              .discoveredAt = QDateTime::currentDateTimeUtc(),
+                              .severity = QStringLiteral("routine"),
+                              .publisher = QStringLiteral("reuters.com")});
+            }
+            f.store.insert(items);
+            // The scanner lets the event loop run between feeds.
+            QCoreApplication::processEvents();
+        }
+        model.requestReload();
+        waitUntilSettled(model);
+        ticks.stop();
+    }
+    state.counters["max_stall_ms"] = longest;
+}
+BENCHMARK(scanStall)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Typing a word into the panel's search, a letter at a time, in a day's
 // window and in "All": the time from a keystroke to the results shown.

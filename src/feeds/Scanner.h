@@ -77,6 +77,8 @@ public:
     using Clock = std::function<QDateTime()>;
     using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
     void setClock(Clock now, Sleep sleep);
+    // The time as the scanner tells it: the scan schedule keeps its times by it.
+    [[nodiscard]] QDateTime now() const { return m_now(); }
 
 private:
     struct Outcome {

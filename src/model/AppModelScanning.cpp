@@ -23,8 +23,7 @@ void AppModel::startTimer()
     // waits the longest it can rather than overflowing into a busy timer.
     const std::chrono::milliseconds interval = std::chrono::minutes(m_scanIntervalMinutes);
     m_timer.start(std::min(interval, std::chrono::milliseconds(std::numeric_limits<int>::max())));
-    update(m_nextScan, QDateTime::currentDateTimeUtc().addSecs(qint64(m_scanIntervalMinutes) * 60),
-           &AppModel::nextScanChanged);
+    update(m_nextScan, m_scanner.now().addSecs(qint64(m_scanIntervalMinutes) * 60), &AppModel::nextScanChanged);
 }
 
 std::optional<std::chrono::milliseconds> AppModel::untilTimedScan() const
@@ -55,7 +54,7 @@ QCoro::Task<> AppModel::scan(std::optional<qint64> companyId)
     if (!self)
         co_return;
 
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_scanner.now();
     update(m_lastScan, now, &AppModel::lastScanChanged);
     // A full scan, timed or asked for, starts the interval again: the next
     // timed scan comes a whole interval after it, when the footer says.

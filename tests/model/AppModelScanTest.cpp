@@ -21,6 +21,8 @@ QByteArray rss(const QList<std::pair<QString, QDateTime>> &entries)
 class AppModelScan : public ModelTest
 {
 protected:
+    QDateTime scannerNow;
+
     // Acme with one feed carrying a fresh item and one published 91 days ago.
     qint64 serveAcme(std::chrono::milliseconds delay = 0ms)
     {
@@ -31,6 +33,15 @@ protected:
         reply.delay = delay;
         server.route("acme.example", "/feed.xml", reply);
         return acme;
+    }
+
+    // The scanner's clock stands at the time returned until the test moves
+    // scannerNow; a host's turn comes at once.
+    QDateTime standStill()
+    {
+        scannerNow = QDateTime::currentDateTimeUtc();
+        scanner.setClock([this] { return scannerNow; }, [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; });
+        return scannerNow;
     }
 
     void waitForScans()
@@ -53,15 +64,17 @@ TEST_F(AppModelScan, StartingScansEverythingAtOnceAndSchedulesTheNext)
 {
     serveAcme();
     model().setWindow(TimeWindow::all);
-    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const QDateTime started = standStill();
 
     model().startScanning();
 
     EXPECT_TRUE(model().isScanning());
-    EXPECT_NEAR(double(before.secsTo(model().nextScan())), 15 * 60, 2);
+    EXPECT_EQ(model().nextScan(), started.addSecs(15 * 60));
+    scannerNow = started.addSecs(3);
     waitForScans();
-    EXPECT_TRUE(model().lastScan().isValid());
-    EXPECT_NEAR(double(before.secsTo(model().nextScan())), 15 * 60, 5);
+    // The interval starts again from the end of the scan.
+    EXPECT_EQ(model().lastScan(), started.addSecs(3));
+    EXPECT_EQ(model().nextScan(), started.addSecs(3 + 15 * 60));
     // Retention 90: the item of 91 days ago came in and was pruned.
     EXPECT_EQ(storyTitles(), QStringList({"Acme opens a plant"}));
 }
@@ -106,7 +119,6 @@ TEST_F(AppModelScan, AManualFullScanStartsTheIntervalAgain)
     ASSERT_TRUE(untilTick.has_value());
     const QDateTime tick = QDateTime::currentDateTimeUtc().addMSecs(untilTick->count());
     EXPECT_LT(qAbs(tick.msecsTo(model().nextScan())), 500) << tick.toString(Qt::ISODateWithMs).toStdString();
-    EXPECT_NEAR(double(QDateTime::currentDateTimeUtc().secsTo(model().nextScan())), 15 * 60, 2);
 }
 
 TEST_F(AppModelScan, ACompanyScanLeavesTheScheduleAlone)

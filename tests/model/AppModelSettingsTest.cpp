@@ -72,9 +72,10 @@ TEST_F(AppModelSettings, ScanPeriodInMinutesUpToAnHour)
 TEST_F(AppModelSettings, ANewIntervalRestartsTheScheduleWithoutScanning)
 {
     EXPECT_FALSE(model().nextScan().isValid());
-    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    scanner.setClock([&] { return now; }, [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; });
     model().setScanIntervalMinutes(60);
-    EXPECT_NEAR(double(before.secsTo(model().nextScan())), 3600, 2);
+    EXPECT_EQ(model().nextScan(), now.addSecs(3600));
     EXPECT_FALSE(model().isScanning());
     EXPECT_FALSE(model().lastScan().isValid());
 
