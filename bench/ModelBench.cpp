@@ -195,6 +195,7 @@ BENCHMARK(click)
     ->Arg(static_cast<int>(Click::outletHide))
     ->Arg(static_cast<int>(Click::windowSwitch))
     ->MinTime(4)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // A scan that stores 1,000 new items, ten feeds of a hundred, written as
