@@ -4,8 +4,6 @@
 #include "Paywall.h"
 #include "Store.h"
 #include "StoreFailures.h"
-#include "StoreLog.h"
-
 
 #include <algorithm>
 
