@@ -1,7 +1,6 @@
 #include "SnapshotBuilder.h"
 
 #include "Age.h"
-#include "Paywall.h"
 #include "Store.h"
 #include "StoreFailures.h"
 #include "StoreLog.h"
@@ -91,7 +90,7 @@ ModelSnapshot SnapshotBuilder::read(const SnapshotView &view)
         m_tallies.clear();
         m_itemsByCompany.clear();
         m_itemsVersion.reset();
-        return {.readFailed = true, .thinCoverageNote = {}};
+        return {.readFailed = true};
     }
     return snapshot(view);
 }

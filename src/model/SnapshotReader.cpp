@@ -1,6 +1,5 @@
 #include "SnapshotReader.h"
 
-
 SnapshotReader::SnapshotReader(const QString &databasePath, QObject *parent)
     : QObject(parent)
     , m_context(new QObject)
