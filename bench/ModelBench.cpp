@@ -127,6 +127,21 @@ void waitUntilSettled(AppModel &model)
         loop.exec();
 }
 
+// The model on the "All" window with the company list attached as the
+// panel attaches it, its first read published.
+struct AllWindow {
+    explicit AllWindow(Fixture &f)
+        : model(f.store, f.scanner)
+    {
+        model.setWindow(TimeWindow::all);
+        companies.setAppModel(&model);
+        waitUntilSettled(model);
+    }
+
+    AppModel model;
+    CompanyListModel companies;
+};
+
 // A click on the "All" window, timed until the event loop is idle again:
 // from the store write to the last row the panel's lists change, with the
 // company list and the clicked company's stories attached as the panel
@@ -137,10 +152,8 @@ enum class Click { markRead, hide, feedSwitch, outletHide, windowSwitch };
 void click(benchmark::State &state)
 {
     Fixture &f = fixture();
-    AppModel model(f.store, f.scanner);
-    model.setWindow(TimeWindow::all);
-    CompanyListModel companies;
-    companies.setAppModel(&model);
+    AllWindow shown(f);
+    AppModel &model = shown.model;
     StoryListModel stories;
     stories.setCompanyId(f.companyIds.first());
     stories.setAppModel(&model);
@@ -205,11 +218,8 @@ BENCHMARK(click)
 void scanStall(benchmark::State &state)
 {
     Fixture &f = fixture();
-    AppModel model(f.store, f.scanner);
-    model.setWindow(TimeWindow::all);
-    CompanyListModel companies;
-    companies.setAppModel(&model);
-    waitUntilSettled(model);
+    AllWindow shown(f);
+    AppModel &model = shown.model;
     QElapsedTimer sinceTick;
     double longest = 0;
     QTimer ticks;

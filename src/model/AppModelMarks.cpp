@@ -28,8 +28,9 @@ void AppModel::writeItemMarks(Write &&write, ItemMarks marks)
         requestReload();
         return;
     }
-    marks.after = orEmpty([&]() -> std::optional<ItemsVersion> { return m_store.itemsVersion(); });
-    m_reader.mark(view(), marks);
+    const SnapshotView current = view();
+    marks.after = current.itemsVersion;
+    m_reader.mark(current, marks);
 }
 
 void AppModel::markRead(const QList<qint64> &itemIDs)
