@@ -28,7 +28,7 @@ PlainButton {
     implicitWidth: 24
     implicitHeight: 24
     help: link.title + " · " + link.url
-    onClicked: AppModel.openUrl(link.url)
+    onClicked: Browser.openUrl(link.url)
 
     Rectangle {
         anchors.fill: parent

@@ -17,7 +17,7 @@ PlainButton {
     horizontalPadding: 9
     verticalPadding: 6
     name: title + ", " + meta
-    onClicked: AppModel.openStory(story)
+    onClicked: Browser.openStory(story)
     Accessible.role: Accessible.ListItem
 
     background: Item {

@@ -19,7 +19,7 @@ PlainButton {
     horizontalPadding: 9
     verticalPadding: 7
     name: window + ": " + title + (source.length > 0 ? ", " + source : "") + (trail.length > 0 ? ", " + trail : "")
-    onClicked: AppModel.openTopSlot(slot)
+    onClicked: Browser.openTopSlot(slot)
 
     background: Item {
         HoverHighlight {}

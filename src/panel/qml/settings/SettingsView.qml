@@ -61,8 +61,8 @@ FormPage {
             objectName: "intervalPicker"
             name: "Scan every"
             choices: view.intervalChoices
-            value: AppModel.scanIntervalMinutes
-            onChosen: value => AppModel.scanIntervalMinutes = value
+            value: Preferences.scanIntervalMinutes
+            onChosen: value => Preferences.scanIntervalMinutes = value
         }
     }
 
@@ -75,8 +75,8 @@ FormPage {
             objectName: "revealPicker"
             name: "Long headlines"
             choices: view.revealChoices
-            value: AppModel.hoverReveal
-            onChosen: value => AppModel.hoverReveal = value
+            value: Preferences.hoverReveal
+            onChosen: value => Preferences.hoverReveal = value
         }
     }
 
@@ -128,8 +128,8 @@ FormPage {
             objectName: "retentionPicker"
             name: "Keep items for"
             choices: view.retentionChoices
-            value: AppModel.retentionDays
-            onChosen: value => AppModel.retentionDays = value
+            value: Preferences.retentionDays
+            onChosen: value => Preferences.retentionDays = value
         }
     }
 
@@ -239,7 +239,7 @@ FormPage {
             StatisticRow {
                 objectName: "lastScan"
                 label: "Last scan"
-                value: SettingsLabels.lastScan(AppModel.lastScan, view.now)
+                value: SettingsLabels.lastScan(ScanSchedule.lastScan, view.now)
                 Layout.fillWidth: true
             }
         }

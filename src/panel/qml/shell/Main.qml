@@ -27,7 +27,7 @@ Window {
         id: rescanNow
         text: "Rescan Now"
         shortcut: "Ctrl+R"
-        onTriggered: AppModel.rescan()
+        onTriggered: ScanSchedule.rescan()
     }
     Action {
         id: markAllRead
