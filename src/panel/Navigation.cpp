@@ -2,6 +2,8 @@
 
 #include "AppModel.h"
 
+#include <algorithm>
+
 namespace {
 
 using Route = Navigation::Route;
@@ -238,28 +240,22 @@ void Navigation::setStack(QList<Entry> stack)
     updateDrilled();
 }
 
-const Company *Navigation::company(qint64 id) const
+bool Navigation::hasCompany(qint64 id) const
 {
-    if (!m_appModel)
-        return nullptr;
-    for (const Company &company : m_appModel->companies()) {
-        if (company.id == id)
-            return &company;
-    }
-    return nullptr;
+    return m_appModel && std::ranges::find(m_appModel->companies(), id, &Company::id) != m_appModel->companies().end();
 }
 
 void Navigation::updateDrilled()
 {
-    const Company *found = nullptr;
+    qint64 drilled = 0;
     bool available = true;
     switch (route()) {
     case Route::company:
     case Route::feeds:
     case Route::addFeed:
     case Route::editCompany:
-        found = company(routeId());
-        available = found != nullptr;
+        available = hasCompany(routeId());
+        drilled = available ? routeId() : 0;
         break;
     case Route::editFeed: {
         available = false;
@@ -267,7 +263,7 @@ void Navigation::updateDrilled()
         for (const SourceRecord &feed : feeds) {
             if (feed.id == routeId()) {
                 available = true;
-                found = company(feed.companyId);
+                drilled = hasCompany(feed.companyId) ? feed.companyId : 0;
                 break;
             }
         }
@@ -277,9 +273,8 @@ void Navigation::updateDrilled()
         break;
     }
 
-    std::optional<Company> drilled = found ? std::optional(*found) : std::nullopt;
-    const bool changed = drilled != m_drilled || available != m_routeAvailable;
-    m_drilled = std::move(drilled);
+    const bool changed = drilled != m_drilledId || available != m_routeAvailable;
+    m_drilledId = drilled;
     m_routeAvailable = available;
     if (changed)
         Q_EMIT drilledChanged();

@@ -27,9 +27,9 @@ class Navigation : public QObject
     Q_PROPERTY(QString routeKey READ routeKey NOTIFY stackChanged)
     // The keys of the stack, bottom first.
     Q_PROPERTY(QStringList keys READ keys NOTIFY stackChanged)
-    // The company the current route is about, if any.
+    // The id of the company the current route is about; 0 when none.
     Q_PROPERTY(bool isDrilled READ isDrilled NOTIFY drilledChanged)
-    Q_PROPERTY(Company drilled READ drilled NOTIFY drilledChanged)
+    Q_PROPERTY(qint64 drilledId READ drilledId NOTIFY drilledChanged)
     // False while the route's company or feed is gone: its screen shows nothing.
     Q_PROPERTY(bool routeAvailable READ routeAvailable NOTIFY drilledChanged)
     Q_PROPERTY(SortModes::SortMode sort READ sort WRITE setSort NOTIFY sortChanged)
@@ -68,8 +68,8 @@ public:
     [[nodiscard]] qint64 routeId() const;
     [[nodiscard]] QString routeKey() const;
     [[nodiscard]] QStringList keys() const;
-    [[nodiscard]] bool isDrilled() const { return m_drilled.has_value(); }
-    [[nodiscard]] Company drilled() const { return m_drilled.value_or(Company()); }
+    [[nodiscard]] bool isDrilled() const { return m_drilledId != 0; }
+    [[nodiscard]] qint64 drilledId() const { return m_drilledId; }
     [[nodiscard]] bool routeAvailable() const { return m_routeAvailable; }
 
     [[nodiscard]] SortMode sort() const { return m_sort; }
@@ -129,11 +129,11 @@ private:
     void setStack(QList<Entry> stack);
     void cancelFailingClose();
     void updateDrilled();
-    [[nodiscard]] const Company *company(qint64 id) const;
+    [[nodiscard]] bool hasCompany(qint64 id) const;
 
     QPointer<AppModel> m_appModel;
     QList<Entry> m_stack;
-    std::optional<Company> m_drilled;
+    qint64 m_drilledId = 0;
     bool m_routeAvailable = true;
     SortMode m_sort = SortMode::score;
     SortMode m_detailSort = SortMode::newest;

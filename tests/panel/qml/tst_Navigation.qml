@@ -139,7 +139,7 @@ TestCase {
             navigation.backToCompanies()
             run(navigation, each.steps)
             compare(navigation.isDrilled, each.drilled !== "", JSON.stringify(each.steps))
-            compare(navigation.isDrilled ? navigation.drilled.name : "", each.drilled)
+            compare(navigation.isDrilled ? AppModel.companyName(navigation.drilledId) : "", each.drilled)
             compare(navigation.routeAvailable, each.available, JSON.stringify(each.steps))
         }
 

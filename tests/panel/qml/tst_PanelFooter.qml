@@ -54,7 +54,7 @@ Item {
 
         function test_texts(data) {
             const company = AppModel.companies.find(each => each.name === data.company)
-            const footer = createTemporaryObject(footerComponent, root, { company: company })
+            const footer = createTemporaryObject(footerComponent, root, { companyId: company ? company.id : 0 })
             compare(findChild(footer, "summary").text, data.summary)
             compare(findChild(footer, "summary").help, data.summaryHelp)
             compare(findChild(footer, "summary").clickable, data.company !== "")
@@ -68,6 +68,19 @@ Item {
             // No scan has run or is scheduled in the tests.
             compare(findChild(footer, "nextScan").text, "—")
             compare(findChild(footer, "nextScan").help, "Not scanned yet · every " + Preferences.scanIntervalMinutes + "m")
+        }
+
+        // The footer asks for its company by id, again on every change.
+        function test_aCompanysCountsFollowTheModel() {
+            const zenith = AppModel.companies.find(each => each.name === "Zenith").id
+            const footer = createTemporaryObject(footerComponent, root, { companyId: zenith })
+            compare(findChild(footer, "summary").text, "1 feeds · edit")
+            const feed = PanelFixture.addFeed(zenith, "https://zenith.example/b")
+            PanelFixture.reload()
+            compare(findChild(footer, "summary").text, "2 feeds · edit")
+            PanelFixture.execute("DELETE FROM source WHERE id = " + feed)
+            PanelFixture.reload()
+            compare(findChild(footer, "summary").text, "1 feeds · edit")
         }
 
         function test_failingFollowsThePointer() {
@@ -138,7 +151,7 @@ Item {
 
         function test_pressables(data) {
             const company = AppModel.companies.find(each => each.name === data.company)
-            const footer = createTemporaryObject(footerComponent, root, { company: company })
+            const footer = createTemporaryObject(footerComponent, root, { companyId: company ? company.id : 0 })
             let opened = 0
             footer[data.opens].connect(() => ++opened)
             const control = findChild(footer, data.control)

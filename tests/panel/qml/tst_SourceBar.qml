@@ -55,10 +55,10 @@ Item {
             const narrowId = company("Narrow", outlets.slice(0, 3))
             const quietId = company("Quiet", [])
             AppModel.reload()
-            acme = AppModel.companies.find(each => each.id === acmeId)
-            wide = AppModel.companies.find(each => each.id === wideId)
-            narrow = AppModel.companies.find(each => each.id === narrowId)
-            quiet = AppModel.companies.find(each => each.id === quietId)
+            acme = acmeId
+            wide = wideId
+            narrow = narrowId
+            quiet = quietId
         }
 
         function test_capacity_data() {
@@ -75,7 +75,7 @@ Item {
         }
 
         function test_capacity(data) {
-            const bar = createTemporaryObject(barComponent, root, { width: data.width, scopeCompany: wide })
+            const bar = createTemporaryObject(barComponent, root, { width: data.width, companyId: wide })
             compare(bar.capacity, data.capacity)
             compare(findChild(bar, "tiles").count, Math.min(data.capacity, 9))
             const more = findChild(bar, "more")
@@ -87,14 +87,14 @@ Item {
         }
 
         function test_widthChangesRecomputeTheCapacity() {
-            const bar = createTemporaryObject(barComponent, root, { width: 300, scopeCompany: wide })
+            const bar = createTemporaryObject(barComponent, root, { width: 300, companyId: wide })
             compare(findChild(bar, "tiles").count, 6)
             bar.width = 400
             compare(findChild(bar, "tiles").count, 8)
         }
 
         function test_noPublishersNoMore() {
-            const bar = createTemporaryObject(barComponent, root, { width: 40, scopeCompany: quiet })
+            const bar = createTemporaryObject(barComponent, root, { width: 40, companyId: quiet })
             verify(!findChild(bar, "more").visible)
             verify(findChild(bar, "sourcesButton").visible)
         }
@@ -105,7 +105,7 @@ Item {
         }
 
         function test_buttonsLeadOn() {
-            const bar = createTemporaryObject(barComponent, root, { width: 120, scopeCompany: narrow })
+            const bar = createTemporaryObject(barComponent, root, { width: 120, companyId: narrow })
             const sources = createTemporaryObject(spyComponent, root, { target: bar, signalName: "openSources" })
             const displayed = createTemporaryObject(spyComponent, root, { target: bar, signalName: "openDisplayed" })
             click(findChild(bar, "sourcesButton"))
@@ -115,7 +115,7 @@ Item {
         }
 
         function test_tileHidesItsOutletOnTheClick() {
-            const bar = createTemporaryObject(barComponent, root, { width: 340, scopeCompany: acme })
+            const bar = createTemporaryObject(barComponent, root, { width: 340, companyId: acme })
             compare(findChild(bar, "tiles").count, 2)
             const tile = findChild(bar, "tile:reuters.com")
             click(tile)
@@ -133,7 +133,7 @@ Item {
             const everyCompany = createTemporaryObject(displayedComponent, root)
             compare(findChild(everyCompany, "title").text, "SHOWING IN ALL COMPANIES")
             compare(findChild(everyCompany, "counts").text, "11/11")
-            const view = createTemporaryObject(displayedComponent, root, { scopeCompany: acme })
+            const view = createTemporaryObject(displayedComponent, root, { companyId: acme })
             const button = findChild(view, "allOrNone")
             compare(findChild(view, "counts").text, "2/2")
             compare(button.text, "none")
@@ -150,7 +150,7 @@ Item {
         }
 
         function test_displayedRowSwitchesAtOnce() {
-            const view = createTemporaryObject(displayedComponent, root, { scopeCompany: acme })
+            const view = createTemporaryObject(displayedComponent, root, { companyId: acme })
             compare(findChild(view, "title").text, "SHOWING IN ACME")
             const row = findChild(view, "row:apnews.com")
             compare(findChild(row, "count").text, "2")
@@ -163,7 +163,7 @@ Item {
         }
 
         function test_displayedEmptyState() {
-            const view = createTemporaryObject(displayedComponent, root, { scopeCompany: quiet })
+            const view = createTemporaryObject(displayedComponent, root, { companyId: quiet })
             verify(findChild(view, "empty").visible)
             verify(!findChild(view, "list").visible)
             compare(findChild(view, "counts").text, "0/0")

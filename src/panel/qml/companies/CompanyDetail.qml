@@ -8,13 +8,20 @@ import Pelmor
 ColumnLayout {
     id: detail
 
-    required property var company
+    required property var companyId
     required property Navigation navigation
     // Shows the back handle without the pointer.
     property bool pinsBackHandle: false
-
+    // A screen whose company is gone keeps what it drew until the route
+    // takes it away.
+    readonly property var company: shown.company !== undefined ? shown.company : shown.lastFound
 
     spacing: 0
+
+    CompanyLookup {
+        id: shown
+        companyId: detail.companyId
+    }
 
     ListView {
         id: stories
@@ -30,7 +37,7 @@ ColumnLayout {
 
         model: StoryListModel {
             appModel: AppModel
-            companyId: detail.company.id
+            companyId: detail.companyId
             sortMode: detail.navigation.detailSort
             openIds: detail.navigation.expandedStories
         }
@@ -69,12 +76,12 @@ ColumnLayout {
 
     LinkCardsRow {
         Layout.fillWidth: true
-        links: CompanyEditor.linkCardsFor(detail.company.id)
+        links: CompanyEditor.linkCardsFor(detail.companyId)
     }
 
     EditCompanyRow {
         Layout.fillWidth: true
         companyName: detail.company.name
-        onClicked: detail.navigation.toggle(Navigation.Route.editCompany, detail.company.id)
+        onClicked: detail.navigation.toggle(Navigation.Route.editCompany, detail.companyId)
     }
 }

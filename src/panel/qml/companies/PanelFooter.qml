@@ -9,14 +9,15 @@ import Pelmor
 Rectangle {
     id: footer
 
-    // The drilled company, or undefined for all companies.
-    property var company
+    // The drilled company's id, or 0 for all companies.
+    property var companyId: 0
 
     signal openFeeds()
     signal openSettings()
     signal hoverFailing(bool isInside)
 
-    readonly property bool hasCompany: company !== undefined && company !== null
+    readonly property var company: drilled.company
+    readonly property bool hasCompany: company !== undefined
     // The counts and the next scan, from the model unless set.
     property int failing: hasCompany ? company.failingFeeds : AppModel.failingCount
     property int companyCount: AppModel.companyCount
@@ -37,6 +38,11 @@ Rectangle {
 
     implicitHeight: 22
     color: PanelPalette.hdr
+
+    CompanyLookup {
+        id: drilled
+        companyId: footer.companyId
+    }
 
     Hairline {
         edge: Qt.TopEdge

@@ -123,15 +123,15 @@ Rectangle {
         SourceBar {
             objectName: "sourceBar"
             Layout.fillWidth: true
-            scopeCompany: navigation.isDrilled ? navigation.drilled : null
+            companyId: navigation.drilledId
             onOpenSources: navigation.toggle(Navigation.Route.sources)
             onOpenDisplayed: navigation.toggle(Navigation.Route.displayed)
         }
 
         PanelFooter {
             Layout.fillWidth: true
-            company: navigation.isDrilled ? navigation.drilled : undefined
-            onOpenFeeds: navigation.toggle(Navigation.Route.feeds, navigation.drilled.id)
+            companyId: navigation.drilledId
+            onOpenFeeds: navigation.toggle(Navigation.Route.feeds, navigation.drilledId)
             onOpenSettings: navigation.toggle(Navigation.Route.settings)
             onHoverFailing: isInside => navigation.hoverFailing(isInside)
         }

@@ -111,7 +111,7 @@ Rectangle {
     Component {
         id: companyScreen
         CompanyDetail {
-            company: screen.company
+            companyId: screen.routeId
             navigation: screen.navigation
             pinsBackHandle: DemoSwitches.isOn("PELMOR_DEMO_EDGE")
         }
@@ -138,7 +138,7 @@ Rectangle {
         id: editFeedScreen
         EditFeedForm {
             feed: screen.feed
-            company: screen.navigation.drilled
+            company: AppModel.company(screen.navigation.drilledId)
             onDone: screen.navigation.pop()
         }
     }
@@ -186,7 +186,7 @@ Rectangle {
     Component {
         id: displayedScreen
         DisplayedSourcesView {
-            scopeCompany: screen.navigation.isDrilled ? screen.navigation.drilled : null
+            companyId: screen.navigation.drilledId
         }
     }
 

@@ -9,9 +9,9 @@ import Pelmor
 Rectangle {
     id: view
 
-    // A company value, or null for every company.
-    property var scopeCompany: null
-    property string scope: scopeCompany ? scopeCompany.name : "all companies"
+    // A company's id, or 0 for every company.
+    property var companyId: 0
+    property string scope: scoped.company ? scoped.company.name : "all companies"
 
     readonly property bool allShown: publishers.shownCount === publishers.total
 
@@ -26,7 +26,12 @@ Rectangle {
         id: publishers
 
         appModel: AppModel
-        companyId: view.scopeCompany ? view.scopeCompany.id : 0
+        companyId: view.companyId
+    }
+
+    CompanyLookup {
+        id: scoped
+        companyId: view.companyId
     }
 
     ColumnLayout {

@@ -5,12 +5,12 @@ import Pelmor
 // The strip of outlet tiles above the footer: the button to the outlet
 // list, then as many tiles of the outlets in view as fit, each hiding or
 // showing its outlet with one click, and "···" to the full list of the
-// rest. `scopeCompany` limits it to one company's outlets.
+// rest. `companyId` limits it to one company's outlets.
 Rectangle {
     id: bar
 
-    // A company value, or null for every company.
-    property var scopeCompany: null
+    // A company's id, or 0 for every company.
+    property var companyId: 0
 
     signal openSources()
     signal openDisplayed()
@@ -32,7 +32,7 @@ Rectangle {
         id: publishers
 
         appModel: AppModel
-        companyId: bar.scopeCompany ? bar.scopeCompany.id : 0
+        companyId: bar.companyId
         limit: bar.capacity
     }
 
