@@ -46,77 +46,48 @@ Fixture &fixture()
     return shared;
 }
 
+// The wall time of one bare read in this run, which the reloads after it
+// report themselves against (x_bare_read).
+double bareReadMs = 0;
+
+// The wall time of what a benchmark loop times, summed over its iterations.
+class WallTime
+{
+public:
+    template<typename Work>
+    void measure(Work &&work)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        std::forward<Work>(work)();
+        m_milliseconds += double(elapsed.nsecsElapsed()) / 1e6;
+    }
+    double perIteration(const benchmark::State &state) const { return m_milliseconds / double(state.iterations()); }
+    // Reports the time of an iteration against the bare read's.
+    void report(benchmark::State &state) const
+    {
+        if (bareReadMs > 0)
+            state.counters["x_bare_read"] = perIteration(state) / bareReadMs;
+    }
+
+private:
+    double m_milliseconds = 0;
+};
+
 void bareRead(benchmark::State &state)
 {
     Fixture &f = fixture();
+    WallTime timing;
     for (auto _ : state) {
-        for (const qint64 id : std::as_const(f.companyIds))
-            benchmark::DoNotOptimize(f.store.items(id, itemsPerCompany));
+        timing.measure([&] {
+            for (const qint64 id : std::as_const(f.companyIds))
+                benchmark::DoNotOptimize(f.store.items(id, itemsPerCompany));
+        });
     }
+    bareReadMs = timing.perIteration(state);
     state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
 }
-BENCHMARK(bareRead)->Unit(benchmark::kMillisecond);
-
-// A reload after a change that touched no items (an outlet, the window, a
-// setting): the model keeps the items it read.
-void reload(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    AppModel model(f.store, f.preferences);
-    model.setWindow(static_cast<TimeWindow>(state.range(0)));
-    for (auto _ : state)
-        model.reload();
-    state.SetLabel(toText(model.window()).toStdString());
-    state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
-}
-BENCHMARK(reload)
-    ->Arg(static_cast<int>(TimeWindow::all))
-    ->Arg(static_cast<int>(TimeWindow::day))
-    ->Unit(benchmark::kMillisecond);
-
-// A reload after a scan stored items: every company's items are read again,
-// and only new or changed ones are worked out anew.
-void reloadAfterScan(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    AppModel model(f.store, f.preferences);
-    model.setWindow(static_cast<TimeWindow>(state.range(0)));
-    const qint64 firstItem = *f.store.items(f.companyIds.first(), 1).first().id;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.store.markRead({firstItem});
-        state.ResumeTiming();
-        model.reload();
-    }
-    state.SetLabel(toText(model.window()).toStdString());
-    state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
-}
-BENCHMARK(reloadAfterScan)
-    ->Arg(static_cast<int>(TimeWindow::all))
-    ->Arg(static_cast<int>(TimeWindow::day))
-    ->Unit(benchmark::kMillisecond);
-
-// The worst reload: a model that has seen none of the items opens on the
-// "all" window, so that every item is read, worked out and grouped.
-void firstReload(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    for (auto _ : state) {
-        AppModel model(f.store, f.preferences);
-        model.setWindow(TimeWindow::all);
-        benchmark::DoNotOptimize(model.companies());
-    }
-    state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
-}
-BENCHMARK(firstReload)->Unit(benchmark::kMillisecond);
-
-// The CPU time of the calling thread, in milliseconds.
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+BENCHMARK(bareRead)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Runs the event loop, asleep between events, until what was asked of the
 // model is published.
@@ -126,6 +97,80 @@ void waitUntilSettled(AppModel &model)
     QObject::connect(&model, &AppModel::settled, &loop, &QEventLoop::quit);
     if (!model.isSettled())
         loop.exec();
+}
+
+// A reload after a change that touched no items (an outlet, the window, a
+// setting): the model keeps the items it read.
+void reload(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    AppModel model(f.store, f.preferences);
+    model.setWindow(static_cast<TimeWindow>(state.range(0)));
+    waitUntilSettled(model);
+    WallTime timing;
+    for (auto _ : state)
+        timing.measure([&] { model.reload(); });
+    timing.report(state);
+    state.SetLabel(toText(model.window()).toStdString());
+    state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
+}
+BENCHMARK(reload)
+    ->Arg(static_cast<int>(TimeWindow::all))
+    ->Arg(static_cast<int>(TimeWindow::day))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A reload after a scan stored items: every company's items are read again,
+// and only new or changed ones are worked out anew.
+void reloadAfterScan(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    AppModel model(f.store, f.preferences);
+    model.setWindow(static_cast<TimeWindow>(state.range(0)));
+    waitUntilSettled(model);
+    const qint64 firstItem = *f.store.items(f.companyIds.first(), 1).first().id;
+    WallTime timing;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.store.markRead({firstItem});
+        state.ResumeTiming();
+        timing.measure([&] { model.reload(); });
+    }
+    timing.report(state);
+    state.SetLabel(toText(model.window()).toStdString());
+    state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
+}
+BENCHMARK(reloadAfterScan)
+    ->Arg(static_cast<int>(TimeWindow::all))
+    ->Arg(static_cast<int>(TimeWindow::day))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The worst reload: a model that has seen none of the items opens on the
+// "all" window, so that every item is read, worked out and grouped.
+void firstReload(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    WallTime timing;
+    for (auto _ : state) {
+        timing.measure([&] {
+            AppModel model(f.store, f.preferences);
+            model.setWindow(TimeWindow::all);
+            waitUntilSettled(model);
+            benchmark::DoNotOptimize(model.companies());
+        });
+    }
+    timing.report(state);
+    state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
+}
+BENCHMARK(firstReload)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The CPU time of the calling thread, in milliseconds.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 // The model on the "All" window with the company list attached as the

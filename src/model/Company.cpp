@@ -7,6 +7,22 @@
 Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &sources, const CompanyItems &items,
                        const QList<qsizetype> &shown, const QString &status, const QDateTime &now)
 {
+    return build(company, sources, storiesOf(company.id.value_or(0), items, shown), status, now);
+}
+
+QList<Story> Company::storiesOf(qint64 companyId, const CompanyItems &items, const QList<qsizetype> &shown)
+{
+    const QList<QList<qsizetype>> clusters = items.stories(shown);
+    QList<Story> stories;
+    stories.reserve(clusters.size());
+    for (const QList<qsizetype> &cluster : clusters)
+        stories.append(Story::from(companyId, items, cluster));
+    return stories;
+}
+
+Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &sources, const QList<Story> &stories,
+                       const QString &status, const QDateTime &now)
+{
     Company built{
         .id = company.id.value_or(0),
         .name = company.name,
@@ -16,20 +32,19 @@ Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &
         .status = status,
     };
 
-    const QList<QList<qsizetype>> clusters = items.stories(shown);
-    built.stories.reserve(clusters.size());
-    for (const QList<qsizetype> &cluster : clusters)
-        built.stories.append(Story::from(built.id, items, cluster, now));
+    built.stories.reserve(stories.size());
+    for (const Story &story : stories)
+        built.stories.append(story.aged(now));
     std::ranges::stable_sort(built.stories, [](const Story &a, const Story &b) {
         return a.severity != b.severity ? a.severity < b.severity : a.ageMinutes < b.ageMinutes;
     });
     if (!built.stories.isEmpty())
         built.severity = built.stories.first().severity;
 
-    const auto latest
-        = std::ranges::max_element(shown, {}, [&](qsizetype position) { return items.at(position).publishedMsecs; });
-    if (latest != shown.end())
-        built.lastUpdatedMinutes = Age::minutesSince(items.at(*latest).record.publishedAt, now);
+    // Each story is led by its newest item.
+    const auto latest = std::ranges::max_element(stories, {}, &Story::leadPublishedAt);
+    if (latest != stories.end())
+        built.lastUpdatedMinutes = Age::minutesSince(latest->leadPublishedAt, now);
 
     for (const SourceRecord &source : sources) {
         built.feedCount += source.enabled ? 1 : 0;

@@ -49,6 +49,13 @@ public:
     // all prepared), grouped into stories.
     static Company build(const CompanyRecord &company, const QList<SourceRecord> &sources, const CompanyItems &items,
                          const QList<qsizetype> &shown, const QString &status, const QDateTime &now);
+    // The same from its stories as Story::from makes them without a time,
+    // in the order of their clusters: each is given its age as of now.
+    static Company build(const CompanyRecord &company, const QList<SourceRecord> &sources,
+                         const QList<Story> &stories, const QString &status, const QDateTime &now);
+    // The stories of the items at these positions, all prepared, without
+    // their ages, in the order of their clusters.
+    static QList<Story> storiesOf(qint64 companyId, const CompanyItems &items, const QList<qsizetype> &shown);
 
     // A stored 0xRRGGBB tint as an opaque colour; bits above are ignored.
     static QColor colour(int tint);

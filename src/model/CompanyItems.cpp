@@ -28,10 +28,12 @@ void CompanyItems::update(QList<ItemRecord> items, std::optional<qint64> publish
             known.insert(*at(i).record.id, i);
     }
 
+    bool same = items.size() == size();
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(items.size()));
     for (ItemRecord &item : items) {
         item.summary.reset();
+        same = same && at(static_cast<qsizetype>(entries.size())).record == item;
         share(item.publisher);
         share(item.severity);
         Entry &fresh = entries.emplace_back();
@@ -44,6 +46,8 @@ void CompanyItems::update(QList<ItemRecord> items, std::optional<qint64> publish
         fresh.record = std::move(item);
     }
     m_entries = std::move(entries);
+    if (!same)
+        ++m_generation;
 
     // The table keeps the words of items long gone; when it has grown far
     // beyond what the items now read could need, it starts again.
@@ -51,6 +55,7 @@ void CompanyItems::update(QList<ItemRecord> items, std::optional<qint64> publish
         m_tokens = {};
         for (Entry &each : m_entries)
             each.shown.reset();
+        ++m_generation;
     }
 }
 
@@ -72,6 +77,7 @@ void CompanyItems::prepare(const QList<qsizetype> &positions, const Age::StampFo
                 each.shown->stampForm.reset();
         }
         m_stampZone = zone;
+        ++m_generation;
     }
     for (const qsizetype position : positions) {
         Entry &entry = mutableAt(position);
@@ -79,11 +85,13 @@ void CompanyItems::prepare(const QList<qsizetype> &positions, const Age::StampFo
             entry.shown = std::make_unique<Shown>();
             entry.shown->hit = SourceHit::from(entry.record);
             m_tokens.append(entry.record.title, entry.shown->tokens);
+            ++m_generation;
         }
         const Age::StampForm form = forms.of(entry.publishedMsecs);
         if (entry.shown->stampForm != form) {
             entry.shown->hit.time = Age::stamp(entry.record.publishedAt, form, zone);
             entry.shown->stampForm = form;
+            ++m_generation;
         }
     }
 }

@@ -50,6 +50,9 @@ public:
     }
 
     qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
+    // Changes whenever the items or what was worked out from them change:
+    // what is made from the same positions of the same generation is the same.
+    quint64 generation() const { return m_generation; }
     const Entry &at(qsizetype position) const { return m_entries[static_cast<std::size_t>(position)]; }
 
     // Applies a change the store just made to some items' marks (read,
@@ -66,6 +69,8 @@ public:
                 entry.shown->hit.isRead = entry.record.isRead;
             found = true;
         }
+        if (found)
+            ++m_generation;
         return found;
     }
 
@@ -88,4 +93,5 @@ private:
     std::optional<qint64> m_readAfter; // the time the items were read after
     Ranking::TitleTokens m_tokens;
     QTimeZone m_stampZone; // of the times written
+    quint64 m_generation = 0;
 };

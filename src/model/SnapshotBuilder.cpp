@@ -89,6 +89,7 @@ ModelSnapshot SnapshotBuilder::read(const SnapshotView &view)
         m_companies.clear();
         m_tallies.clear();
         m_itemsByCompany.clear();
+        m_stories.clear();
         m_itemsVersion.reset();
         return {.readFailed = true};
     }
@@ -125,6 +126,7 @@ void SnapshotBuilder::readStore(const SnapshotView &view)
     m_catalog = std::move(catalog);
     m_feeds = std::move(feeds);
     m_itemsByCompany = std::move(itemsByCompany);
+    m_stories.removeIf([&](const auto &kept) { return !m_itemsByCompany.contains(kept.key()); });
     m_itemsVersion = view.itemsVersion;
     m_hasRead = true;
 
@@ -206,8 +208,14 @@ void SnapshotBuilder::build(const CompanyRecord &record, CompanyItems &items, co
     tally.collected = static_cast<int>(collected.size());
     items.prepare(shown, frame.stampForms);
     m_tallies.insert(id, std::move(tally));
-    Company company = Company::build(record, frame.feedsByCompany.value(id), items, shown, view.populating.value(id),
-                                     frame.stampForms.now());
+    Stories &stories = m_stories[id];
+    if (stories.stories.isEmpty() || stories.generation != items.generation() || stories.shown != shown) {
+        stories.stories = Company::storiesOf(id, items, shown);
+        stories.generation = items.generation();
+        stories.shown = std::move(shown);
+    }
+    Company company = Company::build(record, frame.feedsByCompany.value(id), stories.stories,
+                                     view.populating.value(id), frame.stampForms.now());
     const auto place = std::ranges::find(m_companies, id, &Company::id);
     if (place == m_companies.end())
         m_companies.append(std::move(company));

@@ -58,6 +58,14 @@ private:
         int stored = 0; // items from enabled outlets
     };
     struct Frame;
+    // A company's stories without their ages, and what they were made
+    // from: the same positions of the same generation of its items make the
+    // same stories, so that a build that changes neither only ages them.
+    struct Stories {
+        quint64 generation = 0;
+        QList<qsizetype> shown;
+        QList<Story> stories;
+    };
 
     Store &store();
     void readStore(const SnapshotView &view);
@@ -81,4 +89,5 @@ private:
     // reads no items, and one after new items works out only theirs.
     std::optional<ItemsVersion> m_itemsVersion;
     std::unordered_map<qint64, CompanyItems> m_itemsByCompany;
+    QHash<qint64, Stories> m_stories;
 };

@@ -9,6 +9,11 @@
 
 Story Story::from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members, const QDateTime &now)
 {
+    return from(companyId, items, std::move(members)).aged(now);
+}
+
+Story Story::from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members)
+{
     std::ranges::stable_sort(members, std::greater<>(),
                              [&](qsizetype member) { return items.at(member).publishedMsecs; });
 
@@ -35,10 +40,19 @@ Story Story::from(qint64 companyId, const CompanyItems &items, QList<qsizetype> 
     const ItemRecord &lead = items.at(members.first()).record;
     story.id = QString::number(companyId) + u'-' + lead.clusterKey + u'-' + QString::number(lead.id.value_or(0));
     story.title = lead.title;
-    story.ageMinutes = Age::minutesSince(lead.publishedAt, now);
-    story.meta = Ranking::shortName(story.sources.first().domain);
+    story.leadPublishedAt = lead.publishedAt;
+    story.outlets = Ranking::shortName(story.sources.first().domain);
     if (outlets.size() >= 2)
-        story.meta += QStringLiteral(" +") + QString::number(outlets.size() - 1);
-    story.meta += QStringLiteral(" · ") + Age::shortForm(story.ageMinutes);
+        story.outlets += QStringLiteral(" +") + QString::number(outlets.size() - 1);
+    return story;
+}
+
+Story Story::aged(const QDateTime &now) const
+{
+    Story story = *this;
+    if (story.sources.isEmpty())
+        return story;
+    story.ageMinutes = Age::minutesSince(leadPublishedAt, now);
+    story.meta = outlets + QStringLiteral(" · ") + Age::shortForm(story.ageMinutes);
     return story;
 }

@@ -29,10 +29,17 @@ public:
     qint64 ageMinutes = 0;
     bool isRead = false; // every item read
     QList<qint64> itemIDs; // newest first
+    // What the age is counted from, and the meta before the age.
+    QDateTime leadPublishedAt;
+    QString outlets;
 
     // The story of one cluster of a company's items, given as positions in
-    // items, all prepared.
+    // items, all prepared, with its age as of now. Without a time, the
+    // story has no age yet: what depends only on its items, kept while they
+    // stay the same, and given its age by aged().
+    static Story from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members);
     static Story from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members, const QDateTime &now);
+    [[nodiscard]] Story aged(const QDateTime &now) const;
 
     friend bool operator==(const Story &, const Story &) = default;
 };

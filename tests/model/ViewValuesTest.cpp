@@ -179,6 +179,11 @@ TEST(StoryTest, MetaSeverityAndAgeFromItsItems)
         EXPECT_EQ(story.ageMinutes, c.age) << c.what;
         EXPECT_EQ(story.id, "7-k1-1") << c.what;
         EXPECT_EQ(story.itemIDs.first(), 1) << c.what;
+        // A story kept from an earlier build is aged as one made now.
+        const QDateTime later = now.addSecs(3 * 3600);
+        EXPECT_EQ(Story::from(7, prepared.items, prepared.all, now).aged(later),
+                  Story::from(7, prepared.items, prepared.all, later))
+            << c.what;
     }
 }
 
