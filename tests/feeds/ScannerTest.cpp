@@ -389,11 +389,13 @@ TEST_P(Pausing, AHostThatAsksForAPauseIsLeftAloneUntilThen)
     feed(acme, "https://busy.example/two");
     const SourceRecord other = feed(acme, "https://other.example/feed");
     // The clock stands still; the wait for the host's next turn lasts until
-    // its first answer has been recorded, as 1.2 seconds would.
+    // its first answer has come back, as 1.2 seconds would. (Fetches are
+    // recorded only once their batch is done.)
     QDateTime now = QDateTime::currentDateTimeUtc();
     scanner.setClock([&] { return now; }, [&](std::chrono::milliseconds) -> QCoro::Task<> {
-        for (int tries = 0; tries < 500 && !reread(busy).lastFetchAt; ++tries)
+        for (int tries = 0; tries < 500 && requestsFor("busy.example").isEmpty(); ++tries)
             co_await QCoro::sleepFor(10ms);
+        co_await QCoro::sleepFor(200ms);
     });
     const QByteArray items = RssFeed::of({{"Acme ships", "https://acme.com/a"}});
     TestHttpReply pause = TestHttpReply::withStatus(GetParam());
