@@ -148,6 +148,14 @@ QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId, std::chron
         }
     }
 
+    // Commits are synced once a scan, not each: a power cut may cost the
+    // scan that was running, which the next one fetches again.
+    try {
+        m_store.checkpoint();
+    } catch (const DatabaseError &error) {
+        qCWarning(lcScanner, "could not sync what the scan stored: %s", error.what());
+    }
+
     if (all)
         m_isScanningAll = false;
     co_return report;

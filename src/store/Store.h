@@ -109,6 +109,10 @@ public:
     // others are stored all the same. Writes the new items' ids and each
     // fetch's count back once committed.
     void recordFetches(QList<FeedFetch> &fetches);
+    // Copies the commits the log holds into the file, syncing both, so that
+    // they survive a power cut; what a reader still reads stays in the log
+    // until the next time.
+    void checkpoint();
 
     // Items
     // A company's items, hidden ones included, newest first; of items of

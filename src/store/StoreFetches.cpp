@@ -31,6 +31,12 @@ void Store::recordFetch(qint64 sourceId, const std::optional<QString> &etag,
     write([&](Database &database) { writeFetch(database, sourceId, etag, lastModified, error, m_clock()); });
 }
 
+void Store::checkpoint()
+{
+    // Outside any transaction, as a checkpoint must be.
+    read([](Database &database) { database.execute("PRAGMA wal_checkpoint(PASSIVE)"); });
+}
+
 void Store::recordFetches(QList<FeedFetch> &fetches)
 {
     QList<StoredItems> stored(fetches.size());

@@ -8,6 +8,7 @@
 
 #include <QCoroTask>
 #include <QCoroTimer>
+#include <QFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,26 @@ protected:
 };
 
 } // namespace
+
+// A scan ends with its items in the database file itself, synced, not only
+// in the log beside it: what a scan stored survives a power cut after it.
+TEST_F(Scanning, WhatAScanStoredIsInTheFileWhenItEnds)
+{
+    const qint64 acme = company("acme.com");
+    feed(acme, "https://acme.com/feed.xml");
+    server.route("acme.com", "/feed.xml",
+                 TestHttpReply::text(RssFeed::of({{"Acme opens a plant", "https://acme.com/plant"},
+                                                  {"Acme hires", "https://acme.com/hires"}})));
+    ASSERT_EQ(scanAll().newItems, 2);
+
+    // The file alone, without its log, as a power cut could leave it.
+    const QString copy = t.directory.filePath(QStringLiteral("copy.sqlite"));
+    ASSERT_TRUE(QFile::copy(t.path(), copy));
+    Database database(copy);
+    Statement items = database.prepare("SELECT count(*) FROM item");
+    ASSERT_TRUE(items.step());
+    EXPECT_EQ(items.int64(0), 2);
+}
 
 TEST_F(Scanning, StoresNewEntriesOnceAndRecordsTheValidators)
 {
