@@ -65,8 +65,8 @@ Store::Store(const QString &path, Journal journal)
     m_database->execute("PRAGMA foreign_keys = ON");
     // Write-ahead logging lets the panel's reader work beside the writer,
     // neither waiting for the other. Each commit is durable against a crash
-    // of the program; a power cut may lose the last commits, which the next
-    // scan fetches again.
+    // of the program; a power cut may lose what was committed since the log
+    // was last copied into the file (checkpoint(), at the end of each scan).
     if (journal == Journal::writeAhead)
         m_database->execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     else
