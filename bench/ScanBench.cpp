@@ -1,10 +1,14 @@
 // Scans by the real program against a loopback server: a full scan of 100
 // companies, each with one feed of 100 items on a host of its own, beside
-// newsboat reading the same feeds, and the peak memory of a scan whose first
-// batch is all hostile.
+// newsboat reading the same feeds; where that scan's CPU goes; what its
+// writes cost by journal and by transaction; and the peak memory of a scan
+// whose first batch is all hostile.
 
 #include "ChildProcess.h"
+#include "FeedParser.h"
 #include "HostileBatch.h"
+#include "ManyFeeds.h"
+#include "Scanner.h"
 #include "Store.h"
 #include "TestHttpServer.h"
 
@@ -15,6 +19,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <ctime>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -22,25 +28,28 @@ namespace {
 constexpr int feedCount = 100;
 constexpr int itemsPerFeed = 100;
 
-QByteArray feedFor(const QByteArray &host)
+double processCpuSeconds()
 {
-    QByteArray xml = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>" + host + "</title>";
-    for (int i = 0; i < itemsPerFeed; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        xml += "<item><title>" + host + " announces result number " + n + " for the quarter</title><link>https://"
-            + host + "/news/" + n + "</link><description>Details of announcement " + n
-            + ".</description><pubDate>Tue, 05 Mar 2024 14:30:00 GMT</pubDate></item>";
-    }
-    return xml + "</channel></rss>";
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// A fresh copy of the prepared database, without the log a store left.
+QString freshCopy(const QTemporaryDir &directory, const QString &prepared)
+{
+    const QString path = directory.filePath("scan.sqlite");
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + suffix);
+    QFile::copy(prepared, path);
+    return path;
 }
 
 // A scan's environment over a fresh copy of the prepared database, every host
 // reaching the loopback server.
 QProcessEnvironment freshScan(const QTemporaryDir &directory, const QString &prepared, const TestHttpServer &server)
 {
-    const QString path = directory.filePath("scan.sqlite");
-    QFile::remove(path);
-    QFile::copy(prepared, path);
+    const QString path = freshCopy(directory, prepared);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PELMOR_DB", path);
     environment.insert("PELMOR_DEBUG_CONNECT_TO", server.connectTo());
@@ -63,7 +72,7 @@ struct Newsboat {
         QFile urlFile(urls);
         urlFile.open(QIODevice::WriteOnly);
         for (int i = 1; i <= feedCount; ++i)
-            urlFile.write(QString("http://site%1.example/feed.xml\n").arg(i).toUtf8());
+            urlFile.write(QString("http://" + ManyFeeds::host(i) + "/feed.xml\n").toUtf8());
         QFile configFile(config);
         configFile.open(QIODevice::WriteOnly);
         configFile.write(QString("use-proxy yes\nproxy %1:%2\nproxy-type http\n")
@@ -100,6 +109,50 @@ struct Newsboat {
     }
 };
 
+// The hundred feeds on the loopback server, and a database that holds their
+// companies, each scan starting from a fresh copy of it.
+struct HundredFeeds {
+    ManyFeeds sites{feedCount, itemsPerFeed};
+    QTemporaryDir directory;
+    QString prepared = directory.filePath("prepared.sqlite");
+    // Each feed with the body the server sends for it.
+    QList<std::pair<SourceRecord, QByteArray>> bodies;
+
+    HundredFeeds()
+    {
+        Store store(prepared);
+        sites.addTo(store);
+        for (const SourceRecord &feed : store.sources())
+            bodies.append({feed, ManyFeeds::feedFor(QUrl(feed.url).host().toUtf8(), itemsPerFeed)});
+    }
+
+    // What the scanner makes of the bodies: one fetch per feed.
+    QList<FeedFetch> parsed() const
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QList<FeedFetch> fetches;
+        for (const auto &[feed, body] : bodies) {
+            FeedFetch fetch{.sourceId = *feed.id};
+            const std::optional<ParsedFeed> document = FeedParser::parseDocument(body);
+            for (const ParsedItem &entry : document->items) {
+                if (std::optional<ItemRecord> item = Scanner::record(entry, feed, now))
+                    fetch.items.append(std::move(*item));
+            }
+            fetches.append(std::move(fetch));
+        }
+        return fetches;
+    }
+};
+
+// Stores the fetches, so many feeds to a transaction.
+void storeFetches(Store &store, const QList<FeedFetch> &fetches, int feedsPerTransaction)
+{
+    for (qsizetype first = 0; first < fetches.size(); first += feedsPerTransaction) {
+        QList<FeedFetch> batch = fetches.mid(first, feedsPerTransaction);
+        store.recordFetches(batch);
+    }
+}
+
 // A full scan of the hundred feeds into a fresh copy of a database that holds
 // their companies. When newsboat is installed, each iteration also has it
 // read the same feeds into a fresh cache, and both CPU times per stored item
@@ -107,20 +160,9 @@ struct Newsboat {
 // slower by the clock by design; only CPU is compared.
 void fullScanOfOneHundredFeeds(benchmark::State &state)
 {
-    TestHttpServer server;
-    server.setFallback([](const TestHttpRequest &request) { return TestHttpReply::text(feedFor(request.host)); });
-
-    QTemporaryDir directory;
-    const QString prepared = directory.filePath("prepared.sqlite");
-    {
-        Store store(prepared);
-        for (int i = 1; i <= feedCount; ++i) {
-            const QString host = QString("site%1.example").arg(i);
-            const qint64 id = *store.addCompany(host, host, 0, {}, 60, "high").id;
-            store.addSource(id, SourceKind::press, "https://" + host + "/feed.xml", {});
-        }
-    }
-    const Newsboat newsboat(directory, server);
+    const HundredFeeds feeds;
+    const TestHttpServer &server = feeds.sites.server;
+    const Newsboat newsboat(feeds.directory, server);
 
     int stored = 0;
     double cpu = 0;
@@ -128,7 +170,7 @@ void fullScanOfOneHundredFeeds(benchmark::State &state)
     int newsboatStored = 0;
     double newsboatCpu = 0;
     for (auto _ : state) {
-        const ChildRun scan = runChild(PELMOR_BINARY, {"--scan"}, freshScan(directory, prepared, server));
+        const ChildRun scan = runChild(PELMOR_BINARY, {"--scan"}, freshScan(feeds.directory, feeds.prepared, server));
         if (!scan.succeeded || !scan.output.startsWith("checked 100 sources, 0 failed, 10000 new items")) {
             state.SkipWithError(scan.output.isEmpty() ? "the scan failed" : scan.output.constData());
             break;
@@ -140,7 +182,7 @@ void fullScanOfOneHundredFeeds(benchmark::State &state)
 
         if (newsboat.program.isEmpty())
             continue;
-        const auto [reload, items] = newsboat.reload(directory);
+        const auto [reload, items] = newsboat.reload(feeds.directory);
         if (!reload.succeeded || items != feedCount * itemsPerFeed) {
             state.SkipWithError("newsboat did not store every item");
             break;
@@ -161,6 +203,82 @@ void fullScanOfOneHundredFeeds(benchmark::State &state)
     }
 }
 BENCHMARK(fullScanOfOneHundredFeeds)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Where the full scan's CPU goes, per stored item: parsing the bodies into
+// records (as the scanner does), storing them five feeds to a transaction
+// less the index, the search index (what FTS5's rebuild of the stored items
+// costs), and the rest of the program's run (start, network, exit), which is
+// the whole scan's CPU less the three.
+void scanCpuSplit(benchmark::State &state)
+{
+    const HundredFeeds feeds;
+    constexpr double items = feedCount * itemsPerFeed;
+    double parse = 0;
+    double store = 0;
+    double index = 0;
+    double whole = 0;
+    for (auto _ : state) {
+        double start = processCpuSeconds();
+        const QList<FeedFetch> fetches = feeds.parsed();
+        parse += processCpuSeconds() - start;
+
+        auto fresh = std::make_unique<Store>(freshCopy(feeds.directory, feeds.prepared));
+        start = processCpuSeconds();
+        storeFetches(*fresh, fetches, Scanner::maxConcurrent);
+        // Closing copies the log back into the file: part of the cost.
+        fresh.reset();
+        store += processCpuSeconds() - start;
+
+        Database database(feeds.directory.filePath("scan.sqlite"));
+        start = processCpuSeconds();
+        database.execute("INSERT INTO item_search (item_search) VALUES ('rebuild')");
+        index += processCpuSeconds() - start;
+
+        const ChildRun scan = runChild(PELMOR_BINARY, {"--scan"}, freshScan(feeds.directory, feeds.prepared, feeds.sites.server));
+        if (!scan.succeeded) {
+            state.SkipWithError("the scan failed");
+            break;
+        }
+        whole += scan.cpuSeconds;
+    }
+    const double perItem = 1e6 / (items * static_cast<double>(state.iterations()));
+    state.counters["parse_us_per_item"] = parse * perItem;
+    state.counters["store_us_per_item"] = (store - index) * perItem;
+    state.counters["index_us_per_item"] = index * perItem;
+    state.counters["rest_us_per_item"] = (whole - parse - store) * perItem;
+}
+BENCHMARK(scanCpuSplit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The scan's writes alone, by how commits reach the file (0: write-ahead log,
+// synced at checkpoints; 1: the rollback journal, synced at every commit) and
+// by feeds to a transaction (1, or a batch of five as the scanner stores
+// them): the hundred feeds' records stored into a fresh copy of the database.
+void storingOneHundredFeeds(benchmark::State &state)
+{
+    const HundredFeeds feeds;
+    const QList<FeedFetch> fetches = feeds.parsed();
+    const auto journal = state.range(0) == 0 ? Store::Journal::writeAhead : Store::Journal::rollback;
+    const int feedsPerTransaction = static_cast<int>(state.range(1));
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<Store>(freshCopy(feeds.directory, feeds.prepared), journal);
+        state.ResumeTiming();
+        const double start = processCpuSeconds();
+        storeFetches(*store, fetches, feedsPerTransaction);
+        // Closing copies the log back into the file: part of the cost.
+        store.reset();
+        cpu += processCpuSeconds() - start;
+    }
+    state.counters["cpu_us_per_item"] = cpu * 1e6 / (feedCount * itemsPerFeed * static_cast<double>(state.iterations()));
+    state.SetLabel(journal == Store::Journal::writeAhead ? "write-ahead log" : "rollback journal");
+}
+BENCHMARK(storingOneHundredFeeds)
+    ->ArgsProduct({{0, 1}, {1, Scanner::maxConcurrent}})
+    ->ArgNames({"journal", "feeds_per_transaction"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 // Runs pelmor --scan in the environment; returns its peak resident memory in
 // bytes as the kernel counted it, or -1.

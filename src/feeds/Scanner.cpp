@@ -128,14 +128,32 @@ QCoro::Task<ScanReport> Scanner::run(std::optional<qint64> companyId, std::chron
         std::vector<QCoro::Task<Outcome>> batch;
         for (const SourceRecord &feed : feeds.mid(first, maxConcurrent))
             batch.push_back(scanFeed(feed, secrets.value(feed.storedId(), SecretRead{SecretStatus::done}), share));
+        // What the batch brought is stored in one transaction: a commit
+        // costs the same for five feeds as for one.
+        QList<FeedFetch> fetches;
         for (QCoro::Task<Outcome> &task : batch) {
-            const Outcome outcome = co_await task;
+            Outcome outcome = co_await task;
             if (outcome.skipped)
                 continue;
-            report.newItems += outcome.inserted;
             report.scanned += 1;
-            report.failed += outcome.failed ? 1 : 0;
+            if (outcome.fetch)
+                fetches.append(std::move(*outcome.fetch));
+            else
+                report.failed += 1;
         }
+        store(fetches);
+        for (const FeedFetch &fetch : std::as_const(fetches)) {
+            report.newItems += fetch.stored;
+            report.failed += fetch.error ? 1 : 0;
+        }
+    }
+
+    // Commits are synced once a scan, not each: a power cut may cost the
+    // scan that was running, which the next one fetches again.
+    try {
+        m_store.checkpoint();
+    } catch (const DatabaseError &error) {
+        qCWarning(lcScanner, "could not sync what the scan stored: %s", error.what());
     }
 
     if (all)
@@ -196,18 +214,20 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, SecretRead 
 {
     const QUrl url(source.url, QUrl::StrictMode);
     if (!source.id)
-        co_return Outcome{.failed = true};
+        co_return Outcome{};
+    // What the fetch leaves on the feed, told in the scanner's log.
+    const auto done = [&](FeedFetch fetch) {
+        qCDebug(lcScanner).noquote() << source.url << fetch.error.value_or(QStringLiteral("fetched"));
+        return Outcome{.fetch = std::move(fetch)};
+    };
+    const auto failed = [&](const QString &error) { return done({.sourceId = *source.id, .error = error}); };
     // Anything but a web address is recorded on the feed, so that the user
     // learns why it never updates.
-    if (!isWebAddress(url)) {
-        recordFetch(source, std::nullopt, std::nullopt, QStringLiteral("unsupported URL"));
-        co_return Outcome{.failed = true};
-    }
+    if (!isWebAddress(url))
+        co_return failed(QStringLiteral("unsupported URL"));
     // Without its secret, a feed that needs access would only be refused.
-    if (FeedAccess::needsSecret(source.auth) && secret.status != SecretStatus::done) {
-        recordFetch(source, std::nullopt, std::nullopt, noAccess(secret.status));
-        co_return Outcome{.failed = true};
-    }
+    if (FeedAccess::needsSecret(source.auth) && secret.status != SecretStatus::done)
+        co_return failed(noAccess(secret.status));
 
     // Looked at again after the wait for the host's turn: the feed ahead of
     // this one on the host may have been told to wait meanwhile.
@@ -226,29 +246,21 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, SecretRead 
         request.headers.append({"If-Modified-Since", source.lastModified->toLatin1()});
     const HttpResult result = co_await m_session.send(request);
 
-    if (!result) {
-        recordFetch(source, std::nullopt, std::nullopt, result.error().description);
-        co_return Outcome{.failed = true};
-    }
-    if (result->status == 304) {
-        recordFetch(source, source.etag, source.lastModified, std::nullopt);
-        co_return Outcome{};
-    }
+    if (!result)
+        co_return failed(result.error().description);
+    if (result->status == 304)
+        co_return done({.sourceId = *source.id, .etag = source.etag, .lastModified = source.lastModified});
     if (result->status == 429 || result->status == 503) {
         const std::optional<QByteArray> retryAfter = result->header("Retry-After");
         const QDateTime now = m_now();
         if (const auto wait = retryAfter ? RetryAfter::wait(*retryAfter, now) : std::nullopt)
             m_pausedUntilByHost.insert(url.host(), now.addSecs(wait->count()));
     }
-    if (result->status < 200 || result->status > 299) {
-        recordFetch(source, std::nullopt, std::nullopt, QStringLiteral("HTTP ") + QString::number(result->status));
-        co_return Outcome{.failed = true};
-    }
+    if (result->status < 200 || result->status > 299)
+        co_return failed(QStringLiteral("HTTP ") + QString::number(result->status));
     std::optional<ParsedFeed> feed = FeedParser::parseDocument(result->body);
-    if (!feed) {
-        recordFetch(source, std::nullopt, std::nullopt, QStringLiteral("unparseable"));
-        co_return Outcome{.failed = true};
-    }
+    if (!feed)
+        co_return failed(QStringLiteral("unparseable"));
 
     const QDateTime now = m_now();
     QList<ParsedItem> entries = std::move(feed->items);
@@ -270,26 +282,33 @@ QCoro::Task<Scanner::Outcome> Scanner::scanFeed(SourceRecord source, SecretRead 
         if (std::optional<ItemRecord> item = record(entry, source, now))
             items.append(std::move(*item));
     }
-    int inserted = 0;
-    try {
-        if (!items.isEmpty())
-            inserted = m_store.insert(items);
-    } catch (const DatabaseError &error) {
-        recordFetch(source, std::nullopt, std::nullopt, QString::fromUtf8(error.what()));
-        co_return Outcome{.failed = true};
-    }
-    recordFetch(source, headerText(*result, "ETag"), headerText(*result, "Last-Modified"), std::nullopt);
-    co_return Outcome{.inserted = inserted};
+    co_return done({.sourceId = *source.id,
+                    .items = std::move(items),
+                    .etag = headerText(*result, "ETag"),
+                    .lastModified = headerText(*result, "Last-Modified")});
 }
 
-void Scanner::recordFetch(const SourceRecord &source, const std::optional<QString> &etag,
-                          const std::optional<QString> &lastModified, const std::optional<QString> &error)
+void Scanner::store(QList<FeedFetch> &fetches)
 {
-    qCDebug(lcScanner).noquote() << source.url << (error ? *error : QStringLiteral("fetched"));
+    if (fetches.isEmpty())
+        return;
     try {
-        m_store.recordFetch(*source.id, etag, lastModified, error);
-    } catch (const DatabaseError &failure) {
-        qCWarning(lcScanner).noquote() << "could not record the fetch of" << source.url << ":" << failure.what();
+        m_store.recordFetches(fetches);
+        return;
+    } catch (const DatabaseError &error) {
+        qCWarning(lcScanner, "could not store a batch of fetches: %s", error.what());
+        for (FeedFetch &fetch : fetches) {
+            if (!fetch.error && !fetch.items.isEmpty())
+                fetch.error = QString::fromUtf8(error.what());
+        }
+    }
+    for (const FeedFetch &fetch : std::as_const(fetches)) {
+        try {
+            m_store.recordFetch(fetch.sourceId, fetch.etag, fetch.lastModified, fetch.error);
+        } catch (const DatabaseError &failure) {
+            qCWarning(lcScanner, "could not record the fetch of feed %lld: %s", static_cast<long long>(fetch.sourceId),
+                      failure.what());
+        }
     }
 }
 

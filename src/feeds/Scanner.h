@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FeedFetch.h"
 #include "HttpClient.h"
 #include "ScanReport.h"
 #include "SecretStore.h"
@@ -22,7 +23,8 @@ struct ParsedItem;
 // every 1.2 seconds (also across scans), conditional requests so unchanged
 // feeds cost a 304, and a host that answered 429 or 503 with Retry-After is
 // left alone until then (its feeds are skipped silently). Every outcome of a
-// request ends on the feed's row.
+// request ends on the feed's row. What a batch of fetches brought is stored
+// in one transaction once the batch is done.
 //
 // A scan has a time limit, shared out among its batches of feeds: each fetch
 // may take what is left of the scan divided by the batches still to come,
@@ -82,8 +84,8 @@ public:
 
 private:
     struct Outcome {
-        int inserted = 0;
-        bool failed = false;
+        // What the fetch leaves to store; none for a feed never stored.
+        std::optional<FeedFetch> fetch;
         // Not asked: its host asked for a pause.
         bool skipped = false;
     };
@@ -94,9 +96,10 @@ private:
     QCoro::Task<Outcome> scanFeed(SourceRecord source, SecretRead secret, std::chrono::milliseconds timeout);
     QCoro::Task<> waitForHost(const QString &host);
     [[nodiscard]] bool isPaused(const QString &host) const;
-    // Records a fetch's outcome; a failure to record it changes nothing.
-    void recordFetch(const SourceRecord &source, const std::optional<QString> &etag,
-                     const std::optional<QString> &lastModified, const std::optional<QString> &error);
+    // Stores a batch's fetches in one transaction. When that fails, each
+    // fetch that brought items fails with the reason, and the others are
+    // recorded one at a time; a failure to record one changes nothing.
+    void store(QList<FeedFetch> &fetches);
 
     Store &m_store;
     SecretStore &m_secrets;

@@ -192,7 +192,7 @@ void Statement::fail() const
 Transaction::Transaction(Database &database)
     : m_database(database)
 {
-    m_database.execute("BEGIN");
+    m_database.execute("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction()

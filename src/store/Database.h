@@ -106,6 +106,9 @@ private:
 
 // Runs the enclosing scope as one transaction: committed by commit(), rolled
 // back when the scope is left without it (an exception, an early return).
+// It takes the write lock at its start, waiting for another connection's
+// write as the busy time-out allows: a transaction that read first would
+// fail at once on its first write if another connection had written since.
 class Transaction
 {
 public:

@@ -84,6 +84,11 @@ Migrator migrator()
     // The access a feed needs, as its kind alone: the secret itself is kept
     // in the session's secret store, never here.
     execute(migrator, "source-auth", "ALTER TABLE source ADD COLUMN auth TEXT NOT NULL DEFAULT 'none'");
+    // The store adds each transaction's new items to the search index
+    // itself, in one statement (Store::indexItemsFrom): a trigger's row at a
+    // time made FTS5 write a segment per item. Deletes and text updates keep
+    // their triggers.
+    execute(migrator, "item-search-by-batch", "DROP TRIGGER item_search_insert");
     return migrator;
 }
 

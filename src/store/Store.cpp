@@ -57,7 +57,7 @@ std::string withIdentifierList(std::string prefix, qsizetype count)
 
 } // namespace
 
-Store::Store(const QString &path)
+Store::Store(const QString &path, Journal journal)
     : m_path(DatabaseLocation::choose(path))
     , m_database(std::make_unique<Database>(m_path))
     , m_clock([] { return QDateTime::currentDateTimeUtc(); })
@@ -65,10 +65,12 @@ Store::Store(const QString &path)
     m_database->execute("PRAGMA foreign_keys = ON");
     // Write-ahead logging lets the panel's reader work beside the writer,
     // neither waiting for the other. Each commit is durable against a crash
-    // of the program; a power cut may lose the last commits, which the next
-    // scan fetches again.
-    m_database->execute("PRAGMA journal_mode = WAL");
-    m_database->execute("PRAGMA synchronous = NORMAL");
+    // of the program; a power cut may lose what was committed since the log
+    // was last copied into the file (checkpoint(), at the end of each scan).
+    if (journal == Journal::writeAhead)
+        m_database->execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    else
+        m_database->execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
     migrator().migrate(*m_database);
 }
 
@@ -292,29 +294,6 @@ void Store::retry(qint64 sourceId)
     });
 }
 
-void Store::recordFetch(qint64 sourceId, const std::optional<QString> &etag,
-                        const std::optional<QString> &lastModified, const std::optional<QString> &error)
-{
-    write([&](Database &database) {
-        if (error) {
-            // Every expression sees the row as it was, so the eighth failure
-            // in a row switches the feed off in the same statement.
-            database
-                .prepare("UPDATE source\nSET failureCount = failureCount + 1,\n    lastError = ?,\n"
-                         "    lastFetchAt = ?,\n"
-                         "    enabled = CASE WHEN failureCount + 1 >= 8 THEN 0 ELSE enabled END\nWHERE id = ?")
-                .with(*error, m_clock(), sourceId)
-                .run();
-        } else {
-            database
-                .prepare("UPDATE source\nSET failureCount = 0, lastError = NULL, lastFetchAt = ?,\n"
-                         "    etag = ?, lastModified = ?\nWHERE id = ?")
-                .with(m_clock(), etag, lastModified, sourceId)
-                .run();
-        }
-    });
-}
-
 // Items
 
 QList<ItemRecord> Store::items(qint64 companyId, int limit)
@@ -382,25 +361,46 @@ qint64 Store::itemCount(qint64 companyId)
     });
 }
 
+Store::StoredItems Store::insertItems(Database &database, const QList<ItemRecord> &items)
+{
+    StoredItems stored;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const ItemRecord &item = items[i];
+        // The unique url decides, in one look-up: an address stored
+        // before, or earlier in this batch, adds nothing. Any other
+        // constraint still fails the batch.
+        database
+            .prepare("INSERT INTO item (sourceId, companyId, url, title, summary, publishedAt, discoveredAt, "
+                     "clusterKey, severity, isRead, publisher, isHidden) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (url) DO NOTHING")
+            .with(item.sourceId, item.companyId, item.url, item.title, item.summary, item.publishedAt,
+                  item.discoveredAt, item.clusterKey, item.severity, item.isRead, item.publisher, item.isHidden)
+            .run();
+        if (database.changes() > 0)
+            stored.append({i, database.lastInsertId()});
+    }
+    return stored;
+}
+
+void Store::indexItemsFrom(Database &database, qint64 firstId)
+{
+    // New items enter the search index in one statement per transaction,
+    // not by a trigger per row: FTS5 writes its pending terms out as a new
+    // segment whenever a statement that reaches it ends, and later merges
+    // them, which a row at a time made most of the cost of storing an item.
+    // Ids only grow, and the transaction's writes are all its own.
+    database.prepare("INSERT INTO item_search (rowid, title, summary) SELECT id, title, summary FROM item WHERE id >= ?")
+        .with(firstId)
+        .run();
+}
+
 int Store::insert(QList<ItemRecord> &items)
 {
-    QList<std::pair<qsizetype, qint64>> stored;
+    StoredItems stored;
     writeItems([&](Database &database) {
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            const ItemRecord &item = items[i];
-            // The unique url decides, in one look-up: an address stored
-            // before, or earlier in this batch, adds nothing. Any other
-            // constraint still fails the batch.
-            database
-                .prepare("INSERT INTO item (sourceId, companyId, url, title, summary, publishedAt, discoveredAt, "
-                         "clusterKey, severity, isRead, publisher, isHidden) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (url) DO NOTHING")
-                .with(item.sourceId, item.companyId, item.url, item.title, item.summary, item.publishedAt,
-                      item.discoveredAt, item.clusterKey, item.severity, item.isRead, item.publisher, item.isHidden)
-                .run();
-            if (database.changes() > 0)
-                stored.append({i, database.lastInsertId()});
-        }
+        stored = insertItems(database, items);
+        if (!stored.isEmpty())
+            indexItemsFrom(database, stored.constFirst().second);
     });
     // Only a committed batch has identifiers to hand back.
     for (const auto &[index, id] : stored)

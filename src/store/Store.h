@@ -4,6 +4,7 @@
 #include "CompanyLink.h"
 #include "CompanyRecord.h"
 #include "Database.h"
+#include "FeedFetch.h"
 #include "ImportedCompany.h"
 #include "ItemRecord.h"
 #include "ItemsVersion.h"
@@ -35,10 +36,16 @@
 class Store
 {
 public:
+    // How commits reach the file: through a write-ahead log, synced only
+    // when it is copied back into the file; or through the rollback journal
+    // with a full sync at each commit, as the store kept it before, which
+    // remains to be measured against.
+    enum class Journal { writeAhead, rollback };
+
     // Opens the database at `path`, or where PELMOR_DB says, or at
     // $XDG_DATA_HOME/pelmor/pelmor.sqlite, creating the directory and the
     // file as needed, and applies pending migrations.
-    explicit Store(const QString &path = {});
+    explicit Store(const QString &path = {}, Journal journal = Journal::writeAhead);
     ~Store();
 
     Store(const Store &) = delete;
@@ -95,6 +102,17 @@ public:
     // feed off), a success resets the count and replaces the validators.
     void recordFetch(qint64 sourceId, const std::optional<QString> &etag, const std::optional<QString> &lastModified,
                      const std::optional<QString> &error);
+    // Stores what a batch of fetches brought, in one transaction: each
+    // fetch's new items, then its outcome as recordFetch() records it. A
+    // fetch whose items cannot be stored (its feed was deleted meanwhile)
+    // stores none and is recorded as failed, its error saying why; the
+    // others are stored all the same. Writes the new items' ids and each
+    // fetch's count back once committed.
+    void recordFetches(QList<FeedFetch> &fetches);
+    // Copies the commits the log holds into the file, syncing both, so that
+    // they survive a power cut; what a reader still reads stays in the log
+    // until the next time.
+    void checkpoint();
 
     // Items
     // A company's items, hidden ones included, newest first; of items of
@@ -169,7 +187,15 @@ public:
     void setLink(qint64 companyId, LinkKind kind, const QString &label, const QString &url);
 
 private:
+    // The index in items and the new id of every item stored.
+    using StoredItems = QList<std::pair<qsizetype, qint64>>;
+
     static int feedCount(Database &database, qint64 companyId);
+    static StoredItems insertItems(Database &database, const QList<ItemRecord> &items);
+    static void indexItemsFrom(Database &database, qint64 firstId);
+    static void writeFetch(Database &database, qint64 sourceId, const std::optional<QString> &etag,
+                           const std::optional<QString> &lastModified, const std::optional<QString> &error,
+                           const QDateTime &at);
     static bool hasFeed(Database &database, qint64 companyId, const QString &url);
 
     template<typename Body>

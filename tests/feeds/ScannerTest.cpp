@@ -8,6 +8,7 @@
 
 #include <QCoroTask>
 #include <QCoroTimer>
+#include <QFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,26 @@ protected:
 };
 
 } // namespace
+
+// A scan ends with its items in the database file itself, synced, not only
+// in the log beside it: what a scan stored survives a power cut after it.
+TEST_F(Scanning, WhatAScanStoredIsInTheFileWhenItEnds)
+{
+    const qint64 acme = company("acme.com");
+    feed(acme, "https://acme.com/feed.xml");
+    server.route("acme.com", "/feed.xml",
+                 TestHttpReply::text(RssFeed::of({{"Acme opens a plant", "https://acme.com/plant"},
+                                                  {"Acme hires", "https://acme.com/hires"}})));
+    ASSERT_EQ(scanAll().newItems, 2);
+
+    // The file alone, without its log, as a power cut could leave it.
+    const QString copy = t.directory.filePath(QStringLiteral("copy.sqlite"));
+    ASSERT_TRUE(QFile::copy(t.path(), copy));
+    Database database(copy);
+    Statement items = database.prepare("SELECT count(*) FROM item");
+    ASSERT_TRUE(items.step());
+    EXPECT_EQ(items.int64(0), 2);
+}
 
 TEST_F(Scanning, StoresNewEntriesOnceAndRecordsTheValidators)
 {
@@ -389,11 +410,13 @@ TEST_P(Pausing, AHostThatAsksForAPauseIsLeftAloneUntilThen)
     feed(acme, "https://busy.example/two");
     const SourceRecord other = feed(acme, "https://other.example/feed");
     // The clock stands still; the wait for the host's next turn lasts until
-    // its first answer has been recorded, as 1.2 seconds would.
+    // its first answer has come back, as 1.2 seconds would. (Fetches are
+    // recorded only once their batch is done.)
     QDateTime now = QDateTime::currentDateTimeUtc();
     scanner.setClock([&] { return now; }, [&](std::chrono::milliseconds) -> QCoro::Task<> {
-        for (int tries = 0; tries < 500 && !reread(busy).lastFetchAt; ++tries)
+        for (int tries = 0; tries < 500 && requestsFor("busy.example").isEmpty(); ++tries)
             co_await QCoro::sleepFor(10ms);
+        co_await QCoro::sleepFor(200ms);
     });
     const QByteArray items = RssFeed::of({{"Acme ships", "https://acme.com/a"}});
     TestHttpReply pause = TestHttpReply::withStatus(GetParam());

@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "Migrator.h"
+#include "SearchIndexCheck.h"
 #include "Store.h"
 
 #include <QTemporaryDir>
@@ -45,7 +46,7 @@ TEST_F(Migration, AnOlderFileGetsOnlyTheMissingMigrationsInOrder)
     )");
     // Re-running any earlier migration would fail (tables and columns exist).
     { const Store store(path); }
-    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").mid(12),
+    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").mid(13),
               QStringList({"v9-links", "v8-enable-sources"}));
     EXPECT_EQ(column("SELECT name FROM sqlite_master WHERE name = 'link'"), QStringList{"link"});
     EXPECT_TRUE(column("SELECT id FROM catalog WHERE enabled = 0").isEmpty());
@@ -54,11 +55,10 @@ TEST_F(Migration, AnOlderFileGetsOnlyTheMissingMigrationsInOrder)
 TEST_F(Migration, AFileWrittenWithoutTheSearchIndexGetsItWithItsItemsOnFirstOpen)
 {
     makeOlderFile(R"(
-        DROP TRIGGER item_search_insert;
         DROP TRIGGER item_search_delete;
         DROP TRIGGER item_search_update;
         DROP TABLE item_search;
-        DELETE FROM migration WHERE identifier = 'item-search-index';
+        DELETE FROM migration WHERE identifier IN ('item-search-index', 'item-search-by-batch');
         INSERT INTO company (name, domain, tint, createdAt) VALUES ('Acme', 'acme.com', 0, '2024-01-01 00:00:00.000');
         INSERT INTO source (companyId, kind, url) VALUES (1, 'press', 'https://acme.com/feed');
         INSERT INTO item (sourceId, companyId, url, title, summary, publishedAt, discoveredAt, clusterKey, severity)
@@ -73,12 +73,49 @@ TEST_F(Migration, AFileWrittenWithoutTheSearchIndexGetsItWithItsItemsOnFirstOpen
     const QStringList tablesBefore = column(originalTables);
 
     Store store(path);
-    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").last(), QStringLiteral("item-search-index"));
+    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").mid(13),
+              QStringList({"item-search-index", "item-search-by-batch"}));
     QStringList found;
     for (const ItemRecord &item : store.search(SearchQuery(u"recall"), std::nullopt, 10))
         found.append(item.url);
     EXPECT_EQ(found, QStringList({"https://acme.com/2", "https://acme.com/1"}));
     EXPECT_EQ(column(originalTables), tablesBefore) << "the five original tables and their indexes stay as they were";
+}
+
+// A file whose index was kept by a trigger per inserted item, with items
+// indexed that way: they stay found, and the items stored from then on are
+// indexed by the store, each once.
+TEST_F(Migration, AFileIndexedByATriggerPerItemKeepsItsIndexWhole)
+{
+    makeOlderFile(R"(
+        CREATE TRIGGER item_search_insert AFTER INSERT ON item BEGIN
+            INSERT INTO item_search (rowid, title, summary) VALUES (new.id, new.title, new.summary);
+        END;
+        DELETE FROM migration WHERE identifier = 'item-search-by-batch';
+        INSERT INTO company (name, domain, tint, createdAt) VALUES ('Acme', 'acme.com', 0, '2024-01-01 00:00:00.000');
+        INSERT INTO source (companyId, kind, url) VALUES (1, 'press', 'https://acme.com/feed');
+        INSERT INTO item (sourceId, companyId, url, title, summary, publishedAt, discoveredAt, clusterKey, severity)
+        VALUES (1, 1, 'https://acme.com/1', 'Acme recalls brake pads', NULL, '2024-03-01 00:00:00.000',
+                '2024-03-01 00:00:00.000', 'k1', 'high');
+    )");
+
+    Store store(path);
+    EXPECT_EQ(column("SELECT identifier FROM migration ORDER BY rowid").last(), QStringLiteral("item-search-by-batch"));
+    EXPECT_TRUE(column("SELECT name FROM sqlite_master WHERE name = 'item_search_insert'").isEmpty());
+    QList<ItemRecord> later{{.sourceId = 1,
+                             .companyId = 1,
+                             .url = "https://acme.com/2",
+                             .title = "Acme widens the recall",
+                             .publishedAt = QDateTime(QDate(2024, 3, 2), QTime(0, 0), Qt::UTC),
+                             .discoveredAt = QDateTime(QDate(2024, 3, 2), QTime(0, 0), Qt::UTC),
+                             .clusterKey = "k2",
+                             .severity = "high"}};
+    ASSERT_EQ(store.insert(later), 1);
+    QStringList found;
+    for (const ItemRecord &item : store.search(SearchQuery(u"recall"), std::nullopt, 10))
+        found.append(item.url);
+    EXPECT_EQ(found, QStringList({"https://acme.com/2", "https://acme.com/1"}));
+    expectIndexMatchesRebuild(path, {"acme", "recalls", "recall"});
 }
 
 // A file of the version before feeds kept their access: its feeds read as

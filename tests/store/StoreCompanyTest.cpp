@@ -76,10 +76,17 @@ TEST_F(StoreCompanies, RemovingCascadesToFeedsItemsLinksAndItsOwnCatalogRow)
         database.execute(R"(
             INSERT INTO catalog (domain, name, category, enabled) VALUES ('acme.com', 'Acme', 'The company itself', 1);
             INSERT INTO link (companyId, kind, url) VALUES (1, 'website', 'https://acme.com');
-            INSERT INTO item (sourceId, companyId, url, title, publishedAt, discoveredAt, clusterKey, severity)
-                VALUES (1, 1, 'https://acme.com/a', 'A', '2024-01-01 00:00:00.000', '2024-01-01 00:00:00.000', 'a', 'none');
         )");
     }
+    QList<ItemRecord> items{{.sourceId = 1,
+                             .companyId = *acme.id,
+                             .url = QStringLiteral("https://acme.com/a"),
+                             .title = QStringLiteral("A"),
+                             .publishedAt = t.now,
+                             .discoveredAt = t.now,
+                             .clusterKey = QStringLiteral("a"),
+                             .severity = QStringLiteral("none")}};
+    ASSERT_EQ(t.store->insert(items), 1);
     t.store->removeCompany(*acme.id, acme.domain);
     t.store->removeCompany(*reuters.id, reuters.domain);
     EXPECT_EQ(count("SELECT COUNT(*) FROM source"), 0);

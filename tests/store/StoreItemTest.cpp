@@ -87,6 +87,53 @@ TEST_F(StoreItems, AFailedInsertRollsBackTheWholeBatch)
     EXPECT_EQ(t.store->itemCount(acme), 0);
 }
 
+// A batch of fetches is stored fetch by fetch inside one transaction: one
+// whose items cannot be stored fails alone, and is recorded as failed.
+TEST_F(StoreItems, AFetchWhoseItemsFailFailsAloneInItsBatch)
+{
+    QList<FeedFetch> fetches{
+        {.sourceId = acmeFeed,
+         .items = {item(QStringLiteral("https://a/1"), t.now), item(QStringLiteral("https://a/2"), t.now)}},
+        {.sourceId = otherFeed,
+         .items = {item(QStringLiteral("https://o/1"), t.now, other), item(QStringLiteral("https://o/2"), t.now, other)}},
+        {.sourceId = acmeFeed, .items = {item(QStringLiteral("https://a/1"), t.now), item(QStringLiteral("https://a/3"), t.now)}},
+        {.sourceId = otherFeed, .error = QStringLiteral("HTTP 500")},
+    };
+    fetches[1].items[1].sourceId = 999; // a feed deleted meanwhile
+
+    t.store->recordFetches(fetches);
+
+    QList<int> stored;
+    QList<std::optional<QString>> errors;
+    for (const FeedFetch &fetch : std::as_const(fetches)) {
+        stored.append(fetch.stored);
+        errors.append(fetch.error);
+    }
+    EXPECT_EQ(stored, QList<int>({2, 0, 1, 0}));
+    EXPECT_EQ(errors[0], std::nullopt);
+    EXPECT_TRUE(errors[1] && errors[1]->contains(QStringLiteral("FOREIGN KEY"))) << errors[1].value_or("").toStdString();
+    EXPECT_EQ(errors[2], std::nullopt);
+    EXPECT_EQ(errors[3], QStringLiteral("HTTP 500"));
+    EXPECT_TRUE(fetches[0].items[0].id && fetches[0].items[1].id && fetches[2].items[1].id);
+    EXPECT_FALSE(fetches[1].items[0].id || fetches[2].items[0].id);
+    EXPECT_EQ(urls(), QStringList({"https://a/1", "https://a/2", "https://a/3"}));
+    EXPECT_EQ(t.store->itemCount(other), 0);
+    for (const SourceRecord &feed : t.store->sources()) {
+        if (feed.id == otherFeed) {
+            EXPECT_EQ(feed.failureCount, 2) << "the failed items and the failed fetch";
+            EXPECT_EQ(feed.lastError, QStringLiteral("HTTP 500"));
+        } else {
+            EXPECT_EQ(feed.failureCount, 0);
+            EXPECT_EQ(feed.lastFetchAt, t.now);
+        }
+    }
+    QStringList found;
+    for (const ItemRecord &match : t.store->search(SearchQuery(u"title"), std::nullopt, 10))
+        found.append(match.url);
+    found.sort();
+    EXPECT_EQ(found, QStringList({"https://a/1", "https://a/2", "https://a/3"})) << "indexed as they were stored";
+}
+
 TEST_F(StoreItems, MarkUnreadAndPruneCutStrictly)
 {
     const QDateTime dayAgo = t.now.addSecs(-24 * 3600);

@@ -62,7 +62,7 @@ TEST(StoreOpening, FreshFileHasEveryMigrationAndTheSeededCatalog)
     EXPECT_EQ(column(path, "SELECT identifier FROM migration ORDER BY rowid"),
               QStringList({"v1", "v2-publisher", "v3-simhash", "v4-drop-simhash", "v5-catalog", "v12-paywall",
                            "v6-logo", "v7-drop-social", "v10-hidden", "v11-relative-logos", "v9-links",
-                           "v8-enable-sources", "item-search-index", "source-auth"}));
+                           "v8-enable-sources", "item-search-index", "source-auth", "item-search-by-batch"}));
 
     QStringList seededDomains;
     for (const CatalogSeeds::Outlet &outlet : CatalogSeeds::outlets)
