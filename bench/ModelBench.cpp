@@ -87,7 +87,7 @@ void bareRead(benchmark::State &state)
     bareReadMs = timing.perIteration(state);
     state.SetItemsProcessed(state.iterations() * companyCount * itemsPerCompany);
 }
-BENCHMARK(bareRead)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(bareRead)->MinTime(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Runs the event loop, asleep between events, until what was asked of the
 // model is published.
@@ -143,6 +143,7 @@ void reloadAfterScan(benchmark::State &state)
 BENCHMARK(reloadAfterScan)
     ->Arg(static_cast<int>(TimeWindow::all))
     ->Arg(static_cast<int>(TimeWindow::day))
+    ->MinTime(2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
