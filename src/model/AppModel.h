@@ -165,7 +165,6 @@ Q_SIGNALS:
     void publishersChanged();
     void feedsChanged();
     void catalogChanged();
-    void hiddenPublishersChanged();
     void windowChanged();
     void thinCoverageNoteChanged();
     // After a scan: the stories worth a desktop notification.

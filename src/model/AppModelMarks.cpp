@@ -104,7 +104,6 @@ void AppModel::setDisplayed(bool shown, const QStringList &publisherIds)
         else
             m_hiddenPublishers.insert(id);
     }
-    Q_EMIT hiddenPublishersChanged();
     // The outlets move on the click; the items they hide or show follow
     // once built from the items as kept.
     for (QList<Publisher> &scope : m_publishersByCompany)

@@ -17,6 +17,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// The status of a company whose feeds are first being read.
+QString readingStatus(qsizetype feedCount)
+{
+    if (feedCount == 1)
+        return QStringLiteral("Reading 1 feed");
+    return QStringLiteral("Reading ") + QString::number(feedCount) + QStringLiteral(" feeds");
+}
+
+}
+
 CompanyEditor::CompanyEditor(Store &store, SecretStore &secrets, AppModel &model, ScanSchedule &schedule,
                              QObject *parent)
     : QObject(parent)
@@ -25,13 +37,6 @@ CompanyEditor::CompanyEditor(Store &store, SecretStore &secrets, AppModel &model
     , m_model(model)
     , m_schedule(schedule)
 {
-}
-
-QString CompanyEditor::readingStatus(qsizetype feedCount)
-{
-    if (feedCount == 1)
-        return QStringLiteral("Reading 1 feed");
-    return QStringLiteral("Reading ") + QString::number(feedCount) + QStringLiteral(" feeds");
 }
 
 LinkDraft CompanyEditor::linkDraft(LinkKind kind, const QString &label, const QString &url) const
