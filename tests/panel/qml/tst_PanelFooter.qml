@@ -47,8 +47,8 @@ Item {
                   summaryHelp: "3 feed URLs polled across 2 companies", failing: "· 1 failing", dot: "amber" },
                 { tag: "a company with a failing feed", company: "Acme", summary: "2 feeds · edit",
                   summaryHelp: "2 feed URLs polled for Acme", failing: "· 1 failing", dot: "amber" },
-                { tag: "a company without", company: "Zenith", summary: "1 feeds · edit",
-                  summaryHelp: "1 feed URLs polled for Zenith", failing: "", dot: "green" },
+                { tag: "a company without", company: "Zenith", summary: "1 feed · edit",
+                  summaryHelp: "1 feed URL polled for Zenith", failing: "", dot: "green" },
             ]
         }
 

@@ -23,7 +23,7 @@ ColumnLayout {
     readonly property bool isPopulating: status.length > 0
     readonly property string countHelp: isPopulating
         ? status
-        : storyCount + " " + (storyCount === 1 ? "story" : "stories") + " — open " + name
+        : qsTr("%n story(s) — open %1", "", storyCount).arg(name)
 
     function open() {
         navigation.openCompany(companyId)
@@ -49,7 +49,7 @@ ColumnLayout {
                 objectName: "tile"
                 implicitWidth: 30
                 implicitHeight: 30
-                help: "Open " + accordion.name
+                help: qsTr("Open %1").arg(accordion.name)
                 onClicked: accordion.open()
 
                 FaviconTile {
@@ -64,7 +64,7 @@ ColumnLayout {
                 objectName: "nameGroup"
                 Layout.fillWidth: true
                 implicitHeight: 30
-                name: accordion.name + (accordion.isOpen ? ", open" : ", closed")
+                name: (accordion.isOpen ? qsTr("%1, open") : qsTr("%1, closed")).arg(accordion.name)
                 onClicked: accordion.navigation.toggleCompanyExpanded(accordion.companyId)
                 Accessible.role: Accessible.ButtonDropDown
                 Keys.onRightPressed: if (!accordion.isOpen) clicked()
@@ -190,7 +190,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 visible: accordion.storyCount >= 4
                 implicitHeight: 24
-                name: (accordion.storyCount - 3) + " more"
+                name: qsTr("%n more", "", accordion.storyCount - 3)
                 onClicked: accordion.open()
 
                 HoverHighlight {}
@@ -202,7 +202,7 @@ ColumnLayout {
                     Text {
                         textFormat: Text.PlainText
                         objectName: "moreText"
-                        text: (accordion.storyCount - 3) + " more"
+                        text: qsTr("%n more", "", accordion.storyCount - 3)
                         font: PanelFonts.panelMeta
                         color: PanelPalette.ink2
                     }

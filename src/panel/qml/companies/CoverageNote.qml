@@ -36,7 +36,7 @@ Rectangle {
             horizontalPadding: 5
             radius: 4
             fill: PanelPalette.bg
-            text: "turn on"
+            text: qsTr("turn on")
             font: PanelFonts.panelDetail
             onClicked: AppModel.learnSources = LearnSources.LearnSources.addEnabled
         }

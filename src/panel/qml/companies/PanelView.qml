@@ -54,7 +54,7 @@ Rectangle {
 
         SectionBar {
             Layout.fillWidth: true
-            label: "Top"
+            label: qsTr("Top")
         }
 
         ColumnLayout {
@@ -62,7 +62,7 @@ Rectangle {
             spacing: 0
 
             Accessible.role: Accessible.List
-            Accessible.name: "Top stories"
+            Accessible.name: qsTr("Top stories")
 
             Repeater {
                 model: TopSlotListModel {

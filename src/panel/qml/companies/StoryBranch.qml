@@ -43,7 +43,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: branch.indent
         implicitHeight: 24
-        name: branch.title + ", " + branch.meta + (branch.isRead ? ", read" : ", unread")
+        name: branch.title + ", " + (branch.isRead ? qsTr("%1, read") : qsTr("%1, unread")).arg(branch.meta)
         help: AppModel.hoverReveal === HoverReveal.HoverReveal.tooltip ? branch.title : ""
         // A press on the severity mark belongs to the mark alone.
         onClicked: if (!dotHover.hovered) AppModel.openStory(branch.story)

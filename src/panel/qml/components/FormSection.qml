@@ -33,7 +33,8 @@ ColumnLayout {
         Text {
             textFormat: Text.PlainText
             visible: section.isRequired
-            text: "REQUIRED"
+            text: qsTr("REQUIRED")
+
             font: PanelFonts.tracked(PanelFonts.fixed(8, Font.DemiBold), 0.6)
             color: PanelPalette.accent
             Accessible.role: Accessible.StaticText

@@ -11,7 +11,7 @@ Rectangle {
 
     // A company value, or null for every company.
     property var scopeCompany: null
-    property string scope: scopeCompany ? scopeCompany.name : "all companies"
+    property string scope: scopeCompany ? scopeCompany.name : qsTr("all companies")
 
     readonly property bool allShown: publishers.shownCount === publishers.total
 
@@ -45,13 +45,13 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     objectName: "title"
-                    text: "SHOWING IN " + view.scope.toUpperCase()
+                    text: qsTr("Showing in %1").arg(view.scope).toUpperCase()
                     font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
                     color: PanelPalette.ink3
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                     Accessible.role: Accessible.Heading
-                    Accessible.name: "Showing in " + view.scope
+                    Accessible.name: qsTr("Showing in %1").arg(view.scope)
                 }
 
                 Text {
@@ -61,7 +61,7 @@ Rectangle {
                     font: PanelFonts.panelDetail
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: publishers.shownCount + " of " + publishers.total + " shown"
+                    Accessible.name: qsTr("%1 of %2 shown").arg(publishers.shownCount).arg(publishers.total)
                 }
 
                 PanelButton {
@@ -70,7 +70,7 @@ Rectangle {
                     horizontalPadding: 3
                     radius: 3
                     objectName: "allOrNone"
-                    text: view.allShown ? "none" : "all"
+                    text: view.allShown ? qsTr("none") : qsTr("all")
                     enabled: publishers.total > 0
                     onClicked: view.setAll()
                 }
@@ -89,7 +89,7 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             Accessible.role: Accessible.List
-            Accessible.name: "Sources showing in " + view.scope
+            Accessible.name: qsTr("Sources showing in %1").arg(view.scope)
 
             Column {
                 id: rows
@@ -134,7 +134,7 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Nothing has published yet"
+                    text: qsTr("Nothing has published yet")
                     font: PanelFonts.panelBody
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
@@ -144,7 +144,7 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Sources with no items do not appear here."
+                    text: qsTr("Sources with no items do not appear here.")
                     font: PanelFonts.panelSecondary
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
@@ -160,7 +160,7 @@ Rectangle {
             rightPadding: PanelUnits.inset
             topPadding: 7
             bottomPadding: 7
-            text: "Hiding a source here only affects what you see. To stop searching it, use the sources list."
+            text: qsTr("Hiding a source here only affects what you see. To stop searching it, use the sources list.")
             font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
