@@ -39,6 +39,5 @@ Story Story::from(qint64 companyId, const CompanyItems &items, QList<qsizetype> 
     story.meta = Ranking::shortName(story.sources.first().domain);
     if (outlets.size() >= 2)
         story.meta += QStringLiteral(" +") + QString::number(outlets.size() - 1);
-    story.meta += QStringLiteral(" · ") + Age::shortForm(story.ageMinutes);
     return story;
 }

@@ -24,7 +24,7 @@ public:
     QString id; // company id, lead cluster key and lead item id, joined by "-"
     QString title;
     Severity severity = Severity::routine; // the gravest of its items
-    QString meta; // lead outlet, how many others, age
+    QString meta; // lead outlet and how many others: "reuters +2"; the panel adds the age
     QList<SourceHit> sources; // newest first
     qint64 ageMinutes = 0;
     bool isRead = false; // every item read

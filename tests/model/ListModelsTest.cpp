@@ -109,7 +109,7 @@ TEST_F(ListModels, RolesCarryTheViewValues)
     EXPECT_FALSE(storyValue("isRead").toBool());
 
     const auto topSlots = listOver<TopSlotListModel>();
-    EXPECT_EQ(column(*topSlots, TopSlotListModel::WindowRole), QStringList({"7d", "24h", "1h"}));
+    EXPECT_EQ(column(*topSlots, TopSlotListModel::SlotIdRole), QStringList({"7d", "24h", "1h"}));
     EXPECT_EQ(column(*topSlots, TopSlotListModel::TitleRole).first(), "Acme agrees merger");
 }
 

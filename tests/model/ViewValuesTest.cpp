@@ -165,11 +165,11 @@ TEST(StoryTest, MetaSeverityAndAgeFromItsItems)
         qint64 age;
     } cases[] = {
         {"three outlets", {item(1, "A", "reuters.com", 75, "high"), item(2, "A", "wsj.com", 80), item(3, "A", "ft.com", 90)},
-         Severity::high, "reuters +2 · 1h", 75},
-        {"one outlet twice", {item(1, "A", "wsj.com", 120), item(2, "A", "wsj.com", 130)}, Severity::routine, "wsj · 2h", 120},
+         Severity::high, "reuters +2", 75},
+        {"one outlet twice", {item(1, "A", "wsj.com", 120), item(2, "A", "wsj.com", 130)}, Severity::routine, "wsj", 120},
         {"unknown grade", {item(1, "A", "wsj.com", 5, "dire"), item(2, "A", "ft.com", 6, "notable")}, Severity::notable,
-         "wsj +1 · 5m", 5},
-        {"from the future", {item(1, "A", "wsj.com", -30)}, Severity::routine, "wsj · now", 0},
+         "wsj +1", 5},
+        {"from the future", {item(1, "A", "wsj.com", -30)}, Severity::routine, "wsj", 0},
     };
     for (const auto &c : cases) {
         const Prepared prepared(c.items);
