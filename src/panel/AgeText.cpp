@@ -22,6 +22,11 @@ QString AgeText::shortAge(qint64 minutes)
     return tr("now");
 }
 
+QString AgeText::withAge(const QString &outlets, qint64 minutes)
+{
+    return outlets + QStringLiteral(" · ") + shortAge(minutes);
+}
+
 QString AgeText::shortAgeSince(const QDateTime &date)
 {
     return shortAge(Age::minutesSince(date, QDateTime::currentDateTimeUtc()));
