@@ -271,7 +271,7 @@
     <name>CatalogLabels</name>
     <message>
         <source>The company itself</source>
-        <translation>Die Firma selbst</translation>
+        <translation>Die Firma</translation>
     </message>
     <message>
         <source>Wires</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>some</source>
-        <translation>einige</translation>
+        <translation>teils</translation>
     </message>
     <message>
         <source>none</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Fetched as soon as you save</source>
-        <translation>Wird beim Sichern sofort abgerufen</translation>
+        <translation>Abruf beim Sichern</translation>
     </message>
     <message>
         <source>Back to %1 feeds</source>
@@ -1699,7 +1699,7 @@ Die Feeds werden von dort ermittelt.</translation>
     </message>
     <message>
         <source>Add a source</source>
-        <translation>Quelle hinzufügen</translation>
+        <translation>Neue Quelle</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1707,7 +1707,7 @@ Die Feeds werden von dort ermittelt.</translation>
     </message>
     <message>
         <source>Edit sources</source>
-        <translation>Quellen bearbeiten</translation>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1791,37 @@ Die Feeds werden von dort ermittelt.</translation>
     <message>
         <source>Minimise</source>
         <translation>Minimieren</translation>
+    </message>
+</context>
+<context>
+    <name>TopSlotRow</name>
+    <message>
+        <source>7d</source>
+        <translation>7T</translation>
+    </message>
+    <message>
+        <source>24h</source>
+        <translation>24h</translation>
+    </message>
+    <message>
+        <source>1h</source>
+        <translation>1h</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Noch nichts abgerufen</translation>
+    </message>
+    <message>
+        <source>Quiet since %1</source>
+        <translation>Ruhig seit %1</translation>
+    </message>
+    <message>
+        <source>last: %1</source>
+        <translation>zuletzt: %1</translation>
+    </message>
+    <message>
+        <source>nothing yet</source>
+        <translation>noch nichts</translation>
     </message>
 </context>
 <context>

@@ -88,8 +88,11 @@ FormPage {
             spacing: PanelUnits.wideGap
             Layout.fillWidth: true
 
-            RowLayout {
+            // The second button goes under the first where both do not fit
+            // (longer words in other languages).
+            Flow {
                 spacing: PanelUnits.wideGap
+                Layout.fillWidth: true
 
                 PanelButton {
                     look: "bordered"
