@@ -1,4 +1,4 @@
-#include "AppModel.h"
+#include "ModelParts.h"
 #include "BenchData.h"
 #include "CompanyListModel.h"
 #include "Scanner.h"
@@ -36,6 +36,7 @@ struct Fixture {
     QTemporaryDir directory;
     Store store;
     Scanner scanner;
+    Preferences preferences;
     QList<qint64> companyIds;
 };
 
@@ -61,7 +62,7 @@ BENCHMARK(bareRead)->Unit(benchmark::kMillisecond);
 void reload(benchmark::State &state)
 {
     Fixture &f = fixture();
-    AppModel model(f.store, f.scanner);
+    AppModel model(f.store, f.preferences);
     model.setWindow(static_cast<TimeWindow>(state.range(0)));
     for (auto _ : state)
         model.reload();
@@ -78,7 +79,7 @@ BENCHMARK(reload)
 void reloadAfterScan(benchmark::State &state)
 {
     Fixture &f = fixture();
-    AppModel model(f.store, f.scanner);
+    AppModel model(f.store, f.preferences);
     model.setWindow(static_cast<TimeWindow>(state.range(0)));
     const qint64 firstItem = *f.store.items(f.companyIds.first(), 1).first().id;
     for (auto _ : state) {
@@ -101,7 +102,7 @@ void firstReload(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        AppModel model(f.store, f.scanner);
+        AppModel model(f.store, f.preferences);
         model.setWindow(TimeWindow::all);
         benchmark::DoNotOptimize(model.companies());
     }
@@ -131,14 +132,15 @@ void waitUntilSettled(AppModel &model)
 // panel attaches it, its first read published.
 struct AllWindow {
     explicit AllWindow(Fixture &f)
-        : model(f.store, f.scanner)
+        : parts(f.store, f.scanner)
     {
         model.setWindow(TimeWindow::all);
         companies.setAppModel(&model);
         waitUntilSettled(model);
     }
 
-    AppModel model;
+    ModelParts parts;
+    AppModel &model = parts.model;
     CompanyListModel companies;
 };
 
@@ -177,10 +179,10 @@ void click(benchmark::State &state)
             model.setHidden(true, {item});
             break;
         case Click::feedSwitch:
-            model.setFeedEnabled(feed, on = !on);
+            shown.parts.feeds.setFeedEnabled(*feed.id, on = !on);
             break;
         case Click::outletHide:
-            model.setDisplayed(on = !on, {outlet});
+            model.setDisplayed(on = !on, {outlet.id});
             break;
         case Click::windowSwitch:
             model.setWindow((on = !on) ? TimeWindow::day : TimeWindow::all);
@@ -263,7 +265,7 @@ BENCHMARK(scanStall)->Iterations(3)->Unit(benchmark::kMillisecond);
 void typing(benchmark::State &state)
 {
     Fixture &f = fixture();
-    AppModel model(f.store, f.scanner);
+    AppModel model(f.store, f.preferences);
     model.setWindow(static_cast<TimeWindow>(state.range(0)));
     SearchResultListModel results;
     results.setAppModel(&model);

@@ -2,7 +2,7 @@
 // while the refresh arrow spins and the headlines scroll (the demonstration
 // switches that open a company and slide its headlines), over 6 companies
 // with 500 items each: frames counted for three seconds.
-#include "AppModel.h"
+#include "ModelParts.h"
 #include "BenchData.h"
 #include "PanelEngine.h"
 #include "PanelTypes.h"
@@ -35,8 +35,8 @@ void spinningFrames(benchmark::State &state)
     Store store(directory.filePath(QStringLiteral("bench.sqlite")));
     fillBenchCompanies(store, 6, 500);
     Scanner scanner(store);
-    AppModel model(store, scanner);
-    AppModelSingleton::setInstance(&model);
+    ModelParts parts(store, scanner);
+    PanelParts::setInstance(&parts);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -8,7 +8,7 @@
 // growth per stored item; and SQLite's own share of the heap (its page cache
 // grows with the file up to its bound). A panel that holds nothing beyond
 // its stored items grows by no more than they cost.
-#include "AppModel.h"
+#include "ModelParts.h"
 #include "PanelEngine.h"
 #include "PanelTypes.h"
 #include "Scanner.h"
@@ -102,15 +102,15 @@ qint64 heapInUse()
 }
 
 // Runs one scan of every company through the model and waits for its end.
-void scanAll(AppModel &model)
+void scanAll(ScanSchedule &schedule)
 {
     QEventLoop loop;
-    const auto done = QObject::connect(&model, &AppModel::isScanningChanged, &loop, [&] {
-        if (!model.isScanning())
+    const auto done = QObject::connect(&schedule, &ScanSchedule::isScanningChanged, &loop, [&] {
+        if (!schedule.isScanning())
             loop.quit();
     });
-    model.rescan();
-    if (model.isScanning())
+    schedule.rescan();
+    if (schedule.isScanning())
         loop.exec();
     QObject::disconnect(done);
 }
@@ -136,8 +136,8 @@ void rescansWithNewItems(benchmark::State &state)
         companies.append(id);
     }
     Scanner scanner(store);
-    AppModel model(store, scanner);
-    AppModelSingleton::setInstance(&model);
+    ModelParts parts(store, scanner);
+    PanelParts::setInstance(&parts);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQuickWindow *window = PanelEngine::loadWindow(engine);
@@ -150,7 +150,7 @@ void rescansWithNewItems(benchmark::State &state)
     // The server runs in this process: what it records of the requests
     // would count as the panel's growth.
     const auto rescan = [&] {
-        scanAll(model);
+        scanAll(parts.schedule);
         feeds.nextRound();
         server.clearRequests();
     };

@@ -1,33 +1,37 @@
 #include "AppModel.h"
 
-#include "ModelSettings.h"
 #include "Paywall.h"
+#include "Preferences.h"
 #include "Store.h"
 #include "StoreFailures.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
-AppModel::AppModel(Store &store, Scanner &scanner, QObject *parent)
+AppModel::AppModel(Store &store, Preferences &preferences, QObject *parent)
     : QObject(parent)
     , m_store(store)
-    , m_scanner(scanner)
-    , m_settings(QStringLiteral("pelmor"), QStringLiteral("pelmor"))
-    , m_scanIntervalMinutes(ModelSettings::scanIntervalMinutes(m_settings))
-    , m_retentionDays(ModelSettings::retentionDays(m_settings))
-    , m_hoverReveal(ModelSettings::hoverReveal(m_settings))
-    , m_learnSources(ModelSettings::learnSources(m_settings))
+    , m_preferences(preferences)
     , m_reader(store.path())
 {
-    connect(&m_timer, &QTimer::timeout, this, qOverload<>(&AppModel::rescan));
     connect(&m_reader, &SnapshotReader::ready, this, &AppModel::publish);
     connect(&m_reader, &SnapshotReader::idle, this, &AppModel::settled);
+    connect(&preferences, &Preferences::retentionDaysChanged, this, [this] {
+        prune();
+        requestReload();
+    });
+    connect(&preferences, &Preferences::learnSourcesChanged, this, [this] {
+        fileDiscoveredPublishers();
+        requestReload();
+    });
 
     ignoringErrors([&] { m_store.fileCompanySites(); });
     fileDiscoveredPublishers();
     reload();
 
     if (qEnvironmentVariable("PELMOR_DEMO_POPULATING") == u"1" && !m_companies.isEmpty()) {
-        setPopulating(m_companies.first().id, QStringLiteral("Reading 4 feeds"));
+        m_populating.insert(m_companies.first().id, QStringLiteral("Reading 4 feeds"));
         reload();
     }
 }
@@ -41,61 +45,6 @@ void AppModel::setWindow(TimeWindow window)
     m_window = window;
     Q_EMIT windowChanged();
     requestReload();
-}
-
-void AppModel::setScanIntervalMinutes(int minutes)
-{
-    // The same rule as reading it back: no interval below a minute, which
-    // would scan without pause.
-    minutes = minutes < 1 ? ModelSettings::defaultScanInterval : minutes;
-    if (minutes == m_scanIntervalMinutes)
-        return;
-    m_scanIntervalMinutes = minutes;
-    m_settings.setValue(ModelSettings::scanIntervalKey, minutes);
-    m_settings.sync();
-    Q_EMIT scanIntervalMinutesChanged();
-    startTimer();
-}
-
-void AppModel::setRetentionDays(int days)
-{
-    if (days == m_retentionDays)
-        return;
-    m_retentionDays = days;
-    m_settings.setValue(ModelSettings::retentionKey, days);
-    m_settings.sync();
-    Q_EMIT retentionDaysChanged();
-    pruneWithoutReload();
-    requestReload();
-}
-
-void AppModel::setHoverReveal(HoverReveal reveal)
-{
-    if (reveal == m_hoverReveal)
-        return;
-    m_hoverReveal = reveal;
-    m_settings.setValue(ModelSettings::hoverRevealKey, toText(reveal));
-    m_settings.sync();
-    Q_EMIT hoverRevealChanged();
-}
-
-void AppModel::setLearnSources(LearnSources policy)
-{
-    if (policy == m_learnSources)
-        return;
-    m_learnSources = policy;
-    m_settings.setValue(ModelSettings::learnSourcesKey, toText(policy));
-    m_settings.sync();
-    Q_EMIT learnSourcesChanged();
-    fileDiscoveredPublishers();
-    requestReload();
-}
-
-QString AppModel::scanPeriod() const
-{
-    if (m_scanIntervalMinutes > 59)
-        return QString::number(m_scanIntervalMinutes / 60) + u'h';
-    return QString::number(m_scanIntervalMinutes) + u'm';
 }
 
 int AppModel::clearableSourceCount() const
@@ -126,14 +75,6 @@ PaywalledCoverage AppModel::paywalledCoverage() const
     return coverage;
 }
 
-QVariantMap AppModel::populatingByText() const
-{
-    QVariantMap byText;
-    for (auto status = m_populating.cbegin(); status != m_populating.cend(); ++status)
-        byText.insert(QString::number(status.key()), status.value());
-    return byText;
-}
-
 QList<SourceRecord> AppModel::failingFeeds() const
 {
     QList<SourceRecord> failing;
@@ -141,13 +82,6 @@ QList<SourceRecord> AppModel::failingFeeds() const
                          [](const SourceRecord &feed) { return feed.failureCount >= 1; });
     std::ranges::stable_sort(failing, std::greater<>(), &SourceRecord::failureCount);
     return failing;
-}
-
-QStringList AppModel::hiddenPublisherList() const
-{
-    QStringList domains(m_hiddenPublishers.cbegin(), m_hiddenPublishers.cend());
-    domains.sort();
-    return domains;
 }
 
 QList<Publisher> AppModel::publishersFor(qint64 companyId) const
@@ -193,33 +127,6 @@ bool AppModel::hasOtherFeedAt(qint64 companyId, const QString &url, qint64 feedI
     });
 }
 
-QString AppModel::aliasesFor(qint64 companyId)
-{
-    const std::optional<CompanyRecord> row = record(companyId);
-    return row ? row->aliases : QString();
-}
-
-NotifyLevel AppModel::notifyLevelFor(qint64 companyId)
-{
-    const std::optional<CompanyRecord> row = record(companyId);
-    return row ? NotifyLevels::fromText(row->notifyLevel) : NotifyLevel::high;
-}
-
-QList<CompanyLink> AppModel::linksFor(qint64 companyId)
-{
-    return orEmpty([&] { return m_store.links(companyId); });
-}
-
-QList<CompanyLink> AppModel::linkCardsFor(qint64 companyId)
-{
-    return forDisplay(linksFor(companyId));
-}
-
-int AppModel::itemCount(qint64 companyId)
-{
-    return static_cast<int>(orEmpty([&] { return m_store.itemCount(companyId); }));
-}
-
 int AppModel::hiddenItemCount()
 {
     return static_cast<int>(orEmpty([&] { return m_store.hiddenItemCount(); }));
@@ -256,7 +163,7 @@ SnapshotView AppModel::view()
             .hiddenPublishers = m_hiddenPublishers,
             .populating = m_populating,
             .lastScan = m_lastScan,
-            .learnSources = m_learnSources,
+            .learnSources = m_preferences.learnSources(),
             .itemsVersion = orEmpty([&]() -> std::optional<ItemsVersion> { return m_store.itemsVersion(); })};
 }
 
@@ -290,9 +197,43 @@ void AppModel::setPopulating(qint64 companyId, const std::optional<QString> &sta
     else
         m_populating.remove(companyId);
     Q_EMIT populatingChanged();
+    requestReload();
 }
 
 void AppModel::fileDiscoveredPublishers()
 {
-    ignoringErrors([&] { m_store.fileDiscoveredPublishers(m_learnSources); });
+    ignoringErrors([&] { m_store.fileDiscoveredPublishers(m_preferences.learnSources()); });
+}
+
+void AppModel::prune()
+{
+    if (m_preferences.retentionDays() > 0)
+        ignoringErrors([&] { m_store.prune(m_preferences.retentionDays()); });
+}
+
+StoryNotices::Scan AppModel::noticeBaseline()
+{
+    StoryNotices::Scan baseline{.lastItemIdBefore = orEmpty([&] { return m_store.lastItemId(); })};
+    for (const SourceRecord &feed : m_feeds) {
+        if (feed.lastFetchAt)
+            baseline.readBefore.insert(feed.companyId);
+    }
+    return baseline;
+}
+
+QCoro::Task<> AppModel::takeScan(StoryNotices::Scan before, QDateTime scannedAt)
+{
+    const QPointer<AppModel> self(this);
+    m_lastScan = scannedAt;
+    fileDiscoveredPublishers();
+    prune();
+    co_await reloaded();
+    if (!self)
+        co_return;
+
+    for (const CompanyRecord &company : orEmpty([&] { return m_store.companies(); }))
+        before.levels.insert(*company.id, NotifyLevels::fromText(company.notifyLevel));
+    const QList<StoryNotice> notices = StoryNotices::after(m_companies, before);
+    if (!notices.isEmpty())
+        Q_EMIT storiesArrived(notices);
 }

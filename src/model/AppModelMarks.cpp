@@ -1,6 +1,7 @@
-// The panel's direct writes: read and hidden marks, item housekeeping, feed
-// and catalog switches. Each ignores a store failure, shows what it changed
-// in its rows at once where it can, and asks for a reload.
+// Marks and the writers' changes shown at once: read and hidden items,
+// outlets shown or not, item housekeeping, feed and catalog rows. A write
+// ignores a store failure and asks for a reload, or has the builder change
+// the items it keeps.
 
 #include "AppModel.h"
 
@@ -63,14 +64,6 @@ void AppModel::deleteAllItems()
     writeAndReload([&] { m_store.deleteAllItems(); });
 }
 
-void AppModel::setFeedEnabled(const SourceRecord &feed, bool enabled)
-{
-    if (!feed.id)
-        return;
-    writeAndReload([&] { m_store.setSourceEnabled(enabled, *feed.id); });
-    changeFeeds({*feed.id}, [enabled](SourceRecord &row) { row.enabled = enabled; });
-}
-
 void AppModel::changeFeeds(const QSet<qint64> &feedIds, const std::function<void(SourceRecord &)> &change)
 {
     // The feeds' rows move on the click, their companies with the reload
@@ -86,36 +79,7 @@ void AppModel::changeFeeds(const QSet<qint64> &feedIds, const std::function<void
     update(m_failingCount, counts.failing, &AppModel::failingCountChanged);
 }
 
-void AppModel::removeLogo(const Company &company)
-{
-    writeAndReload([&] { m_store.setLogoPath({}, company.id); });
-}
-
-void AppModel::setCatalogEnabled(bool enabled, qint64 catalogId)
-{
-    writeAndReload([&] { m_store.setCatalogEnabled(enabled, catalogId); });
-    switchCatalog(enabled, [&](const CatalogRecord &row) { return row.id == catalogId; });
-}
-
-void AppModel::setCategoryEnabled(bool enabled, SourceCategory category)
-{
-    writeAndReload([&] { m_store.setCatalogEnabled(enabled, category); });
-    switchCatalog(enabled, [&](const CatalogRecord &row) { return row.category == toText(category); });
-}
-
-void AppModel::setCatalogPaywall(Paywall paywall, qint64 catalogId)
-{
-    writeAndReload([&] { m_store.setCatalogPaywall(paywall, catalogId); });
-}
-
-void AppModel::setPaywalledEnabled(bool enabled)
-{
-    writeAndReload([&] { m_store.setPaywalledEnabled(enabled); });
-    switchCatalog(enabled, [](const CatalogRecord &row) { return row.paywall != toText(Paywall::none); });
-}
-
-template<typename Matches>
-void AppModel::switchCatalog(bool enabled, Matches matches)
+void AppModel::switchCatalog(bool enabled, const std::function<bool(const CatalogRecord &)> &matches)
 {
     // The outlets' rows move on the click; what their items change in the
     // companies waits for the reload.
@@ -127,7 +91,26 @@ void AppModel::switchCatalog(bool enabled, Matches matches)
     update(m_catalog, std::move(catalog), &AppModel::catalogChanged);
 }
 
-void AppModel::clearLearnedSources()
+void AppModel::toggleDisplay(const QString &publisherId)
 {
-    writeAndReload([&] { m_store.clearLearnedSources(); });
+    setDisplayed(m_hiddenPublishers.contains(publisherId), {publisherId});
+}
+
+void AppModel::setDisplayed(bool shown, const QStringList &publisherIds)
+{
+    for (const QString &id : publisherIds) {
+        if (shown)
+            m_hiddenPublishers.remove(id);
+        else
+            m_hiddenPublishers.insert(id);
+    }
+    Q_EMIT hiddenPublishersChanged();
+    // The outlets move on the click; the items they hide or show follow
+    // once built from the items as kept.
+    for (QList<Publisher> &scope : m_publishersByCompany)
+        Publisher::reshow(scope, m_hiddenPublishers);
+    QList<Publisher> all = m_publishers;
+    Publisher::reshow(all, m_hiddenPublishers);
+    update(m_publishers, std::move(all), &AppModel::publishersChanged);
+    m_reader.rebuild(view());
 }

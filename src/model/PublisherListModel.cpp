@@ -27,16 +27,24 @@ void PublisherListModel::setLimit(int limit)
     refresh();
 }
 
-QList<Publisher> PublisherListModel::all() const
+QList<Publisher> PublisherListModel::inScope() const
 {
     if (!m_appModel)
         return {};
     return m_companyId ? m_appModel->publishersFor(m_companyId) : m_appModel->publishers();
 }
 
+QStringList PublisherListModel::allIds() const
+{
+    QStringList ids;
+    for (const Publisher &publisher : inScope())
+        ids.append(publisher.id);
+    return ids;
+}
+
 void PublisherListModel::refresh()
 {
-    const QList<Publisher> publishers = all();
+    const QList<Publisher> publishers = inScope();
     const int total = static_cast<int>(publishers.size());
     const int shown = static_cast<int>(std::ranges::count(publishers, true, &Publisher::isShown));
     replaceRows(m_rows, m_limit < 0 ? publishers : publishers.first(std::min(m_limit, total)),

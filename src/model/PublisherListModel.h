@@ -40,8 +40,9 @@ public:
     [[nodiscard]] int total() const { return m_total; }
     [[nodiscard]] int shownCount() const { return m_shownCount; }
 
-    // Every outlet in scope, whatever the limit: what "all" and "none" switch.
-    Q_INVOKABLE QList<Publisher> all() const;
+    // The ids of every outlet in scope, whatever the limit: what "all" and
+    // "none" switch.
+    Q_INVOKABLE QStringList allIds() const;
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -54,6 +55,7 @@ Q_SIGNALS:
 
 private:
     void refresh() override;
+    [[nodiscard]] QList<Publisher> inScope() const;
 
     qint64 m_companyId = 0;
     int m_limit = -1;

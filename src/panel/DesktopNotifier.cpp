@@ -29,6 +29,7 @@ QString escapedMarkup(QString body)
 DesktopNotifier::DesktopNotifier(AppModel &model, QObject *parent)
     : QObject(parent)
     , m_model(model)
+    , m_browser(model)
 {
     connect(&m_model, &AppModel::storiesArrived, this, [this](const QList<StoryNotice> &notices) {
         for (const StoryNotice &notice : notices)
@@ -99,7 +100,7 @@ void DesktopNotifier::onActionInvoked(uint id, const QString &action)
     if (shown == m_shown.cend() || action != defaultAction)
         return;
     if (shown->story)
-        m_model.openStory(*shown->story);
+        m_browser.openStory(*shown->story);
     else
         Q_EMIT panelRequested();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Browser.h"
 #include "StoryNotice.h"
 
 #include <QHash>
@@ -38,6 +39,8 @@ private:
     void warnOnce(const QString &reason);
 
     AppModel &m_model;
+    // Where a clicked notice opens its story.
+    Browser m_browser;
     // Notices on screen, by the id the service gave them.
     QHash<uint, StoryNotice> m_shown;
     // Whether the server reads markup in the body; unknown until it answers

@@ -1,11 +1,7 @@
 #include "PanelTypes.h"
 
-AppModel *AppModelSingleton::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
+ModelParts &PanelParts::instance()
 {
-    Q_UNUSED(qmlEngine)
-    Q_ASSERT_X(s_instance, "AppModel", "the model is set before QML asks for it");
-    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
-    // An engine may only use an object of its own thread.
-    Q_ASSERT(s_instance->thread() == jsEngine->thread());
-    return s_instance;
+    Q_ASSERT_X(s_instance, "PanelParts", "the model is set before QML asks for it");
+    return *s_instance;
 }

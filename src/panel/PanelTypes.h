@@ -5,13 +5,15 @@
 // qmltyperegistrar only looks at the headers of the module's own target,
 // while the model and the store are libraries of their own that the command
 // line uses without QML. So they stay free of QML, and this header declares
-// their types to the module as foreign types: the model as the singleton
-// AppModel, the list models as creatable types, the view values and records
-// as value types, and each enumeration under its own name (Severity.high).
+// their types to the module as foreign types: the model and its parts as
+// singletons of their own names (AppModel, ScanSchedule, ...), the list
+// models as creatable types, the view values and records as value types,
+// and each enumeration under its own name (Severity.high).
 
 #include "AccessOutcome.h"
 #include "AddOutcome.h"
 #include "AppModel.h"
+#include "ModelParts.h"
 #include "CompanyListModel.h"
 #include "FeedListModel.h"
 #include "HoverReveal.h"
@@ -34,22 +36,74 @@
 #include <QPointer>
 #include <QQmlEngine>
 
-// The application's one model, made by whoever starts the engine (the
-// application, a test) and handed to every engine as it is: QML never owns
-// or deletes it.
-struct AppModelSingleton {
+// The application's model and its parts, made by whoever starts the engine
+// (the application, a test) and handed to every engine as they are: QML
+// never owns or deletes them.
+class PanelParts
+{
+public:
+    // Must be called before the first engine asks for a part.
+    static void setInstance(ModelParts *parts) { s_instance = parts; }
+    [[nodiscard]] static ModelParts &instance();
+
+    // The singleton of one part, e.g. ScanSchedule.rescan().
+    template<typename Part, Part ModelParts::*member>
+    struct Singleton {
+        static Part *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
+        {
+            Q_UNUSED(qmlEngine)
+            Part *part = &(instance().*member);
+            QJSEngine::setObjectOwnership(part, QJSEngine::CppOwnership);
+            // An engine may only use an object of its own thread.
+            Q_ASSERT(part->thread() == jsEngine->thread());
+            return part;
+        }
+    };
+
+private:
+    static inline ModelParts *s_instance = nullptr;
+};
+
+struct AppModelSingleton : PanelParts::Singleton<AppModel, &ModelParts::model> {
     Q_GADGET
     QML_FOREIGN(AppModel)
     QML_NAMED_ELEMENT(AppModel)
     QML_SINGLETON
+};
 
-public:
-    // Must be called before the first engine asks for the singleton.
-    static void setInstance(AppModel *model) { s_instance = model; }
-    static AppModel *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+struct PreferencesSingleton : PanelParts::Singleton<Preferences, &ModelParts::preferences> {
+    Q_GADGET
+    QML_FOREIGN(Preferences)
+    QML_NAMED_ELEMENT(Preferences)
+    QML_SINGLETON
+};
 
-private:
-    static inline QPointer<AppModel> s_instance;
+struct ScanScheduleSingleton : PanelParts::Singleton<ScanSchedule, &ModelParts::schedule> {
+    Q_GADGET
+    QML_FOREIGN(ScanSchedule)
+    QML_NAMED_ELEMENT(ScanSchedule)
+    QML_SINGLETON
+};
+
+struct CompanyEditorSingleton : PanelParts::Singleton<CompanyEditor, &ModelParts::companies> {
+    Q_GADGET
+    QML_FOREIGN(CompanyEditor)
+    QML_NAMED_ELEMENT(CompanyEditor)
+    QML_SINGLETON
+};
+
+struct FeedEditorSingleton : PanelParts::Singleton<FeedEditor, &ModelParts::feeds> {
+    Q_GADGET
+    QML_FOREIGN(FeedEditor)
+    QML_NAMED_ELEMENT(FeedEditor)
+    QML_SINGLETON
+};
+
+struct CatalogEditorSingleton : PanelParts::Singleton<CatalogEditor, &ModelParts::catalog> {
+    Q_GADGET
+    QML_FOREIGN(CatalogEditor)
+    QML_NAMED_ELEMENT(CatalogEditor)
+    QML_SINGLETON
 };
 
 // List models that views create over the singleton, for example
@@ -109,7 +163,7 @@ struct TopSlotListModelForeign {
 };
 
 // View values and records: read-only in QML, but for the drafts, which the
-// model makes (AppModel.linkDraft, AppModel.companyDraft) and QML fills in.
+// company editor makes (CompanyEditor.linkDraft, CompanyEditor.companyDraft) and QML fills in.
 struct CompanyForeign {
     Q_GADGET
     QML_FOREIGN(Company)

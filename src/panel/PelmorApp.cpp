@@ -1,6 +1,6 @@
 #include "PelmorApp.h"
 
-#include "AppModel.h"
+#include "ModelParts.h"
 #include "DesktopNotifier.h"
 #include "DiscoveryPreview.h"
 #include "FloatOnTop.h"
@@ -54,8 +54,8 @@ int run(int argc, char **argv)
         return 0;
 
     // Nothing runs without a database: a broken one stops here, before any window.
-    AppModel model(Store::shared(), Scanner::shared());
-    AppModelSingleton::setInstance(&model);
+    ModelParts parts(Store::shared(), Scanner::shared());
+    PanelParts::setInstance(&parts);
 
     PanelTranslation::install(application, QLocale::system());
     QQmlApplicationEngine engine;
@@ -66,7 +66,7 @@ int run(int argc, char **argv)
     // Stories worth telling reach the desktop from the one panel of the
     // session; the command line never notifies, so a scan it runs beside the
     // panel tells nothing twice.
-    DesktopNotifier notifier(model);
+    DesktopNotifier notifier(parts.model);
     const auto showPanel = [window] {
         window->show();
         window->raise();
@@ -109,7 +109,7 @@ int run(int argc, char **argv)
         window->raise();
         window->requestActivate();
         // Scanning starts once the panel is on screen.
-        QObject::connect(window, &QQuickWindow::frameSwapped, &model, &AppModel::startScanning,
+        QObject::connect(window, &QQuickWindow::frameSwapped, &parts.schedule, &ScanSchedule::startScanning,
                          Qt::SingleShotConnection);
     }
 

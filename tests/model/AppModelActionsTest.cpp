@@ -25,7 +25,7 @@ protected:
         const auto connection = QObject::connect(&model(), &AppModel::populatingChanged, [&] {
             statuses.append(model().populating().isEmpty() ? QString() : model().populating().first());
         });
-        model().addCompany(draft);
+        companies().addCompany(draft);
         EXPECT_TRUE(waitUntil([&] { return model().populating().isEmpty(); }));
         QObject::disconnect(connection);
         settle();
@@ -72,8 +72,8 @@ TEST_F(AppModelActions, AddingACompanyShowsItsProgressThroughToTheFirstScan)
     EXPECT_EQ(link("acme.example", LinkKind::blog), "https://acme.example/blog");
     // The site's own domain is an outlet, its first scan has run, and the
     // logo that does not answer left the company without one.
-    EXPECT_TRUE(model().lastScan().isValid());
-    EXPECT_FALSE(model().isScanning());
+    EXPECT_TRUE(schedule().lastScan().isValid());
+    EXPECT_FALSE(schedule().isScanning());
     EXPECT_EQ(model().companies().first().status, "");
     EXPECT_EQ(acme->logoPath, "");
 }
@@ -115,10 +115,10 @@ TEST_F(AppModelActions, TheSeventhCompanyTakesTheFirstColourAgain)
 TEST_F(AppModelActions, AnInvalidDomainDoesNothingAndSaysSo)
 {
     QSignalSpy populating(&model(), &AppModel::populatingChanged);
-    EXPECT_EQ(model().addCompany({.domain = "   "}), AddOutcome::notADomain);
-    EXPECT_EQ(model().addCompany({.domain = "http:// acme.example"}), AddOutcome::notADomain);
+    EXPECT_EQ(companies().addCompany({.domain = "   "}), AddOutcome::notADomain);
+    EXPECT_EQ(companies().addCompany({.domain = "http:// acme.example"}), AddOutcome::notADomain);
     // Full as typed, but not once normalised.
-    EXPECT_EQ(model().addCompany({.domain = "https://www.a.b/x"}), AddOutcome::notADomain);
+    EXPECT_EQ(companies().addCompany({.domain = "https://www.a.b/x"}), AddOutcome::notADomain);
     EXPECT_TRUE(t.store->companies().isEmpty());
     EXPECT_EQ(populating.count(), 0);
 }
@@ -128,7 +128,7 @@ TEST_F(AppModelActions, ACompanyTheStoreRefusesIsNotLookedFor)
     Database(t.path()).execute("CREATE TRIGGER refuse BEFORE INSERT ON company BEGIN SELECT RAISE(ABORT, 'full'); END");
     QSignalSpy populating(&model(), &AppModel::populatingChanged);
 
-    EXPECT_EQ(model().addCompany({.domain = "acme.example"}), AddOutcome::notStored);
+    EXPECT_EQ(companies().addCompany({.domain = "acme.example"}), AddOutcome::notStored);
 
     EXPECT_TRUE(t.store->companies().isEmpty());
     EXPECT_EQ(populating.count(), 0);
@@ -136,7 +136,7 @@ TEST_F(AppModelActions, ACompanyTheStoreRefusesIsNotLookedFor)
 
 TEST_F(AppModelActions, ACompanyIsStoredBeforeAddingReturns)
 {
-    EXPECT_EQ(model().addCompany({.domain = "ACME.example/news"}), AddOutcome::added);
+    EXPECT_EQ(companies().addCompany({.domain = "ACME.example/news"}), AddOutcome::added);
     EXPECT_TRUE(row("acme.example").has_value());
     EXPECT_TRUE(waitUntil([&] { return model().populating().isEmpty(); }));
 }
@@ -147,7 +147,7 @@ TEST_F(AppModelActions, EditingACompanyRewritesItsLinks)
     t.store->setLink(acme, LinkKind::press, {}, "https://acme.example/press");
     model();
 
-    model().updateCompany(*company("Acme"), "", "Acme Corp", QColor(168, 62, 69),
+    companies().updateCompany(company("Acme")->id, "", "Acme Corp", QColor(168, 62, 69),
                           {{.kind = LinkKind::press, .url = "  "},
                            {.kind = LinkKind::custom, .label = "Careers", .url = " https://acme.example/jobs\n"},
                            {.kind = LinkKind::github, .label = "ignored", .url = "https://github.com/acme"}});
@@ -159,8 +159,8 @@ TEST_F(AppModelActions, EditingACompanyRewritesItsLinks)
     EXPECT_EQ(link("acme.example", LinkKind::custom, "Careers"), "https://acme.example/jobs");
     EXPECT_EQ(link("acme.example", LinkKind::github), "https://github.com/acme");
     // The company was scanned again after the change.
-    EXPECT_TRUE(waitUntil([&] { return model().lastScan().isValid() && !model().isScanning(); }));
-    EXPECT_EQ(model().record(company("Acme")->id)->aliases, "Acme Corp");
+    EXPECT_TRUE(waitUntil([&] { return schedule().lastScan().isValid() && !schedule().isScanning(); }));
+    EXPECT_EQ(row("acme.example")->aliases, "Acme Corp");
 }
 
 TEST_F(AppModelActions, FeedsAreAddedChangedSwitchedAndRetried)
@@ -168,34 +168,34 @@ TEST_F(AppModelActions, FeedsAreAddedChangedSwitchedAndRetried)
     const qint64 acme = addCompany("Acme", "acme.example");
     model();
 
-    model().addFeed(acme, SourceKind::blog, "https://acme.example/blog.xml", "Blog");
-    EXPECT_TRUE(model().isScanning());
+    feeds().addFeed(acme, SourceKind::blog, "https://acme.example/blog.xml", "Blog");
+    EXPECT_TRUE(schedule().isScanning());
     settle();
     ASSERT_EQ(model().feeds().size(), 1);
     SourceRecord feed = model().feeds().first();
-    EXPECT_TRUE(waitUntil([&] { return !model().isScanning(); }));
+    EXPECT_TRUE(waitUntil([&] { return !schedule().isScanning(); }));
     // Nothing answers the address: the scan recorded a failure.
     EXPECT_EQ(model().failingCount(), 1);
 
-    model().setFeedEnabled(feed, false);
+    feeds().setFeedEnabled(*feed.id, false);
     EXPECT_EQ(model().feedCount(), 0);
-    EXPECT_FALSE(model().isScanning());
+    EXPECT_FALSE(schedule().isScanning());
 
-    model().retry(feed);
+    feeds().retry(*feed.id);
     EXPECT_EQ(model().feedCount(), 1);
     EXPECT_EQ(model().failingCount(), 0);
-    EXPECT_TRUE(model().isScanning());
-    EXPECT_TRUE(waitUntil([&] { return !model().isScanning(); }));
+    EXPECT_TRUE(schedule().isScanning());
+    EXPECT_TRUE(waitUntil([&] { return !schedule().isScanning(); }));
 
-    model().updateFeed(*feed.id, acme, SourceKind::press, "https://acme.example/press.xml", "Press");
+    feeds().updateFeed(*feed.id, SourceKind::press, "https://acme.example/press.xml", "Press");
     settle();
     feed = model().feeds().first();
     EXPECT_EQ(feed.url, "https://acme.example/press.xml");
     EXPECT_EQ(feed.kind, "press");
-    EXPECT_TRUE(waitUntil([&] { return !model().isScanning(); }));
+    EXPECT_TRUE(waitUntil([&] { return !schedule().isScanning(); }));
 
-    model().retry(SourceRecord{.companyId = acme});
-    EXPECT_FALSE(model().isScanning());
+    feeds().retry(*feed.id + 1000);
+    EXPECT_FALSE(schedule().isScanning());
 }
 
 TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
@@ -204,8 +204,8 @@ TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
     model();
     // Whether the model took the bytes for the logo, once it has decoded them.
     const auto adopt = [&](const QByteArray &data) {
-        QSignalSpy taken(&model(), &AppModel::logoImageTaken);
-        model().adoptLogoImage(data, *company("Acme"));
+        QSignalSpy taken(&companies(), &CompanyEditor::logoImageTaken);
+        companies().adoptLogoImage(data, company("Acme")->id);
         EXPECT_TRUE(waitUntil([&] { return !taken.isEmpty(); }));
         settle();
         EXPECT_EQ(taken.value(0).value(0).toLongLong(), company("Acme")->id);
@@ -221,7 +221,7 @@ TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(image.save(&buffer, format)) << format;
-        model().removeLogo(*company("Acme"));
+        companies().removeLogo(company("Acme")->id);
         settle();
         EXPECT_EQ(company("Acme")->logoPath, "") << format;
         // Site icons never come as TIFF.
@@ -233,7 +233,7 @@ TEST_F(AppModelActions, AChosenLogoOfAnyListedFormatIsStoredAsPng)
     // test does not: refused here, drawn by the panel and by --logos.
     const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
                            R"(<rect width="32" height="32" fill="teal"/></svg>)";
-    model().removeLogo(*company("Acme"));
+    companies().removeLogo(company("Acme")->id);
     EXPECT_FALSE(adopt(svg));
     EXPECT_EQ(company("Acme")->logoPath, "");
 }
@@ -248,7 +248,7 @@ TEST_F(AppModelActions, CustomOutletsAreNormalisedAndSwitchedOn)
     } cases[] = {{"https://www.Local-Paper.example/news", "", "local-paper.example", "local-paper.example"},
                  {"trade.example", "Trade Weekly", "trade.example", "Trade Weekly"}};
     for (const auto &c : cases) {
-        model().addCustomSource(c.domain, c.name, SourceCategory::trade);
+        parts().catalog.addCustomSource(c.domain, c.name, SourceCategory::trade);
         settle();
         const auto row = std::ranges::find(model().catalog(), c.stored, &CatalogRecord::domain);
         ASSERT_NE(row, model().catalog().end()) << c.domain.toStdString();
@@ -257,7 +257,7 @@ TEST_F(AppModelActions, CustomOutletsAreNormalisedAndSwitchedOn)
         EXPECT_TRUE(row->isCustom);
     }
     const qsizetype rows = model().catalog().size();
-    model().addCustomSource("  ", "Nothing", SourceCategory::trade);
+    parts().catalog.addCustomSource("  ", "Nothing", SourceCategory::trade);
     EXPECT_EQ(model().catalog().size(), rows);
 }
 
@@ -267,17 +267,31 @@ TEST_F(AppModelActions, TheNotifyLevelIsStoredAsItsName)
 {
     addCompany("Acme", "acme.example");
     const qint64 acme = company("Acme")->id;
-    EXPECT_EQ(model().notifyLevelFor(acme), NotifyLevel::high);
+    EXPECT_EQ(companies().notifyLevelFor(acme), NotifyLevel::high);
 
     for (const NotifyLevel level : {NotifyLevel::notable, NotifyLevel::none, NotifyLevel::routine}) {
-        model().setNotifyLevel(acme, level);
-        EXPECT_EQ(model().notifyLevelFor(acme), level);
-        EXPECT_EQ(model().record(acme)->notifyLevel, NotifyLevels::toText(level));
+        companies().setNotifyLevel(acme, level);
+        EXPECT_EQ(companies().notifyLevelFor(acme), level);
+        EXPECT_EQ(row("acme.example")->notifyLevel, NotifyLevels::toText(level));
     }
 
     // A level a newer version wrote reads as other, which is never written.
     t.store->setNotifyLevel(QStringLiteral("something newer"), acme);
-    EXPECT_EQ(model().notifyLevelFor(acme), NotifyLevel::other);
-    model().setNotifyLevel(acme, NotifyLevel::other);
-    EXPECT_EQ(model().record(acme)->notifyLevel, "something newer");
+    EXPECT_EQ(companies().notifyLevelFor(acme), NotifyLevel::other);
+    companies().setNotifyLevel(acme, NotifyLevel::other);
+    EXPECT_EQ(row("acme.example")->notifyLevel, "something newer");
+}
+
+TEST_F(AppModelActions, MarkAllReadReadsEveryCompanysStories)
+{
+    const qint64 acme = addCompany("Acme", "acme.example");
+    const qint64 globex = addCompany("Globex", "globex.example");
+    addItem(acme, "Acme opens a plant", "reuters.com", 10);
+    addItem(globex, "Globex hires", "apnews.com", 20);
+    const auto isRead = [&](const QString &name) { return company(name)->stories.constFirst().isRead; };
+    EXPECT_FALSE(isRead("Acme"));
+
+    model().markAllRead();
+    EXPECT_TRUE(waitUntil([&] { return isRead("Acme") && isRead("Globex"); }));
+    EXPECT_TRUE(t.store->items(acme, 10).constFirst().isRead);
 }

@@ -71,7 +71,7 @@ TEST_F(AppModelReload, HiddenOutletsLeaveTheStoriesButNotTheSourceBar)
     const Publisher reuters = model().publishers().first();
     ASSERT_EQ(reuters.domain, "reuters.com");
 
-    model().toggleDisplay(reuters);
+    model().toggleDisplay(reuters.id);
     EXPECT_EQ(domains(model().publishers()), QStringList({"wsj.com", "reuters.com"})) << "the outlets move at once";
     settle();
     EXPECT_EQ(storyTitles("Acme"), QStringList({"Acme in the journal"}));
@@ -79,15 +79,15 @@ TEST_F(AppModelReload, HiddenOutletsLeaveTheStoriesButNotTheSourceBar)
     EXPECT_EQ(domains(model().publishersFor(company("Acme")->id)), QStringList({"wsj.com", "reuters.com"}));
     EXPECT_EQ(model().storedItemCount(), 2);
 
-    model().toggleDisplay(reuters);
+    model().toggleDisplay(reuters.id);
     EXPECT_EQ(domains(model().publishers()), QStringList({"reuters.com", "wsj.com"})) << "the outlets move at once";
     settle();
     EXPECT_EQ(storyTitles("Acme").size(), 2);
 
-    model().setDisplayed(false, model().publishers());
+    model().setDisplayed(false, {"reuters.com", "wsj.com"});
     settle();
     EXPECT_TRUE(storyTitles("Acme").isEmpty());
-    model().setDisplayed(true, {reuters});
+    model().setDisplayed(true, {reuters.id});
     EXPECT_EQ(model().hiddenPublishers(), QSet<QString>({"wsj.com"}));
 }
 
@@ -140,7 +140,7 @@ TEST_F(AppModelReload, ThinCoverageNamesTheFirstCompanyAndCountsTheOthers)
     model().reload();
     EXPECT_TRUE(model().thinCoverageNote().startsWith("Few outlets showing for Acme and 2 others."));
 
-    model().setLearnSources(LearnSources::addDisabled);
+    parts().preferences.setLearnSources(LearnSources::addDisabled);
     settle();
     EXPECT_TRUE(model().thinCoverageNote().isEmpty());
 }
@@ -293,9 +293,9 @@ TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
         {"a story read", [&] { model().markRead({wire}); }},
         {"a story hidden", [&] { model().setHidden(true, {boltNews}); }},
         {"a story shown again", [&] { model().setHidden(false, {boltNews}); }},
-        {"an outlet hidden", [&] { model().toggleDisplay(publisher("cnbc.com")); }},
-        {"an outlet shown again", [&] { model().toggleDisplay(publisher("cnbc.com")); }},
-        {"a feed switched off", [&] { model().setFeedEnabled(feedOf(bolt), false); }},
+        {"an outlet hidden", [&] { model().toggleDisplay(publisher("cnbc.com").id); }},
+        {"an outlet shown again", [&] { model().toggleDisplay(publisher("cnbc.com").id); }},
+        {"a feed switched off", [&] { feeds().setFeedEnabled(*feedOf(bolt).id, false); }},
         {"a window chosen", [&] { model().setWindow(TimeWindow::hour); }},
         {"a wider window chosen", [&] { model().setWindow(TimeWindow::day); }},
     };
@@ -303,7 +303,7 @@ TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
         {"nothing", [] {}},
         {"an outlet switched off", [&] { t.store->setCatalogEnabled(false, catalogId("wsj.com")); }},
         {"the window", [&] { model().setWindow(TimeWindow::week); }},
-        {"a hidden publisher", [&] { model().toggleDisplay(publisher("techcrunch.com")); }},
+        {"a hidden publisher", [&] { model().toggleDisplay(publisher("techcrunch.com").id); }},
         {"an outlet switched on", [&] { t.store->setCatalogEnabled(true, catalogId("wsj.com")); }},
         {"an item stored", [&] { addItem(bolt, "Bolt recalls bikes", "reuters.com", 5, Severity::high); }},
         {"an item read", [&] { t.store->markRead({wire}); }},
@@ -323,12 +323,10 @@ TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
         {"a company removed", [&] { t.store->removeCompany(bolt, "bolt.example"); }},
     };
     const auto expectAsFresh = [&](const char *change) {
-        AppModel fresh(*t.store, scanner);
+        AppModel fresh(*t.store, parts().preferences);
         fresh.setWindow(model().window());
-        QList<Publisher> hidden;
-        for (const QString &domain : model().hiddenPublishers())
-            hidden.append({.id = domain, .domain = domain});
-        fresh.setDisplayed(false, hidden);
+        const QSet<QString> &hidden = model().hiddenPublishers();
+        fresh.setDisplayed(false, QStringList(hidden.cbegin(), hidden.cend()));
         settle();
         EXPECT_TRUE(waitUntil([&] { return fresh.isSettled(); }));
         SCOPED_TRACE(change);

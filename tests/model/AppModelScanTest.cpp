@@ -46,7 +46,7 @@ protected:
 
     void waitForScans()
     {
-        EXPECT_TRUE(waitUntil([&] { return !model().isScanning(); }));
+        EXPECT_TRUE(waitUntil([&] { return !schedule().isScanning(); }));
     }
 
     QStringList storyTitles()
@@ -66,15 +66,15 @@ TEST_F(AppModelScan, StartingScansEverythingAtOnceAndSchedulesTheNext)
     model().setWindow(TimeWindow::all);
     const QDateTime started = standStill();
 
-    model().startScanning();
+    schedule().startScanning();
 
-    EXPECT_TRUE(model().isScanning());
-    EXPECT_EQ(model().nextScan(), started.addSecs(15 * 60));
+    EXPECT_TRUE(schedule().isScanning());
+    EXPECT_EQ(schedule().nextScan(), started.addSecs(15 * 60));
     scannerNow = started.addSecs(3);
     waitForScans();
     // The interval starts again from the end of the scan.
-    EXPECT_EQ(model().lastScan(), started.addSecs(3));
-    EXPECT_EQ(model().nextScan(), started.addSecs(3 + 15 * 60));
+    EXPECT_EQ(schedule().lastScan(), started.addSecs(3));
+    EXPECT_EQ(schedule().nextScan(), started.addSecs(3 + 15 * 60));
     // Retention 90: the item of 91 days ago came in and was pruned.
     EXPECT_EQ(storyTitles(), QStringList({"Acme opens a plant"}));
 }
@@ -83,9 +83,9 @@ TEST_F(AppModelScan, RetentionZeroKeepsEverything)
 {
     const qint64 acme = serveAcme();
     model().setWindow(TimeWindow::all);
-    model().setRetentionDays(0);
+    parts().preferences.setRetentionDays(0);
 
-    QCoro::waitFor(model().scan());
+    QCoro::waitFor(schedule().scan());
 
     EXPECT_EQ(storyTitles().size(), 2);
     EXPECT_EQ(t.store->itemCount(acme), 2);
@@ -95,11 +95,11 @@ TEST_F(AppModelScan, ShorterRetentionPrunesAtOnce)
 {
     serveAcme();
     model().setWindow(TimeWindow::all);
-    model().setRetentionDays(0);
-    QCoro::waitFor(model().scan());
+    parts().preferences.setRetentionDays(0);
+    QCoro::waitFor(schedule().scan());
     ASSERT_EQ(storyTitles().size(), 2);
 
-    model().setRetentionDays(90);
+    parts().preferences.setRetentionDays(90);
     settle();
 
     EXPECT_EQ(storyTitles(), QStringList({"Acme opens a plant"}));
@@ -110,40 +110,40 @@ TEST_F(AppModelScan, AManualFullScanStartsTheIntervalAgain)
     // The scan takes a while, so a timer left in its old phase would tick
     // that much earlier than the footer says.
     serveAcme(1500ms);
-    model().startTimer();
-    ASSERT_TRUE(model().untilTimedScan().has_value());
+    schedule().startTimer();
+    ASSERT_TRUE(schedule().untilTimedScan().has_value());
 
-    QCoro::waitFor(model().scan());
+    QCoro::waitFor(schedule().scan());
 
-    const std::optional<std::chrono::milliseconds> untilTick = model().untilTimedScan();
+    const std::optional<std::chrono::milliseconds> untilTick = schedule().untilTimedScan();
     ASSERT_TRUE(untilTick.has_value());
     const QDateTime tick = QDateTime::currentDateTimeUtc().addMSecs(untilTick->count());
-    EXPECT_LT(qAbs(tick.msecsTo(model().nextScan())), 500) << tick.toString(Qt::ISODateWithMs).toStdString();
+    EXPECT_LT(qAbs(tick.msecsTo(schedule().nextScan())), 500) << tick.toString(Qt::ISODateWithMs).toStdString();
 }
 
 TEST_F(AppModelScan, ACompanyScanLeavesTheScheduleAlone)
 {
     const qint64 acme = serveAcme();
 
-    QCoro::waitFor(model().scan(acme));
+    QCoro::waitFor(schedule().scan(acme));
 
-    EXPECT_TRUE(model().lastScan().isValid());
-    EXPECT_FALSE(model().nextScan().isValid());
+    EXPECT_TRUE(schedule().lastScan().isValid());
+    EXPECT_FALSE(schedule().nextScan().isValid());
     EXPECT_EQ(storyTitles(), QStringList({"Acme opens a plant"}));
 }
 
 TEST_F(AppModelScan, ASecondFullScanDuringTheFirstReloadsEarly)
 {
     serveAcme(1500ms);
-    QSignalSpy scanning(&model(), &AppModel::isScanningChanged);
+    QSignalSpy scanning(&schedule(), &ScanSchedule::isScanningChanged);
 
-    model().rescan();
-    model().rescan();
+    schedule().rescan();
+    schedule().rescan();
 
     // The second returns from the scanner at once with nothing new: the
     // last scan moves, yet the first is still under way.
-    EXPECT_TRUE(waitUntil([&] { return model().lastScan().isValid(); }));
-    EXPECT_TRUE(model().isScanning());
+    EXPECT_TRUE(waitUntil([&] { return schedule().lastScan().isValid(); }));
+    EXPECT_TRUE(schedule().isScanning());
     EXPECT_TRUE(storyTitles().isEmpty());
 
     waitForScans();
@@ -164,7 +164,7 @@ TEST_F(AppModelScan, AScanTellsOfTheGraveStoriesItBrought)
     QSignalSpy told(&model(), &AppModel::storiesArrived);
 
     // The first scan of a database is quiet; so is a company's first.
-    QCoro::waitFor(model().scan());
+    QCoro::waitFor(schedule().scan());
     EXPECT_EQ(told.count(), 0);
 
     // Read before, with an item stored: now a grave story is told.
@@ -173,7 +173,7 @@ TEST_F(AppModelScan, AScanTellsOfTheGraveStoriesItBrought)
     server.route("acme.example", "/feed.xml",
                  TestHttpReply::text(rss({{"Acme recalls every gadget", t.now.addSecs(-300)}}), "application/rss+xml"));
     model().reload();
-    QCoro::waitFor(model().scan());
+    QCoro::waitFor(schedule().scan());
 
     ASSERT_EQ(told.count(), 1);
     const auto notices = told.first().first().value<QList<StoryNotice>>();

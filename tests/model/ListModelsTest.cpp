@@ -203,7 +203,7 @@ TEST_F(ListModels, FeedListsHoldTheirScopesFeedsRowByRow)
     const ListStep acmeSteps[] = {
         {"as stored, in the model's order", [] {}, {acmeItems, "https://acme.example/feed"}},
         {"another company's feed fails", [&] { fail(zetaFeed); }, {acmeItems, "https://acme.example/feed"}},
-        {"switched off", [&] { model().setFeedEnabled(feedOf(*acmeFeeds, 1), false); },
+        {"switched off", [&] { feeds().setFeedEnabled(*feedOf(*acmeFeeds, 1).id, false); },
          {acmeItems, "https://acme.example/feed"}},
     };
     for (const ListStep &step : acmeSteps) {
@@ -226,7 +226,7 @@ TEST_F(ListModels, FeedListsHoldTheirScopesFeedsRowByRow)
              fail(acmeFeed);
          }, {"Acme", "Zeta"}},
         {"a retried feed leaves", [&] {
-             model().retry(feedOf(*failing, 0));
+             feeds().retry(*feedOf(*failing, 0).id);
              QCoreApplication::processEvents();
          }, {"Zeta"}},
     };
@@ -262,7 +262,7 @@ TEST_F(ListModels, PublisherListsRankTheirScopesOutletsAndHideAtOnce)
     }
 
     const Publisher bloomberg = acmes->data(acmes->index(1), PublisherListModel::PublisherRole).value<Publisher>();
-    model().setDisplayed(false, {bloomberg});
+    model().setDisplayed(false, {bloomberg.id});
     settle();
     EXPECT_FALSE(acmes->data(acmes->index(1), PublisherListModel::IsShownRole).toBool());
     EXPECT_EQ(acmes->shownCount(), 1);
@@ -281,7 +281,7 @@ TEST_F(ListModels, TheOutletListFollowsTheCatalogAndTheSearch)
         {"a search by domain, ignoring case", [&] { outlets->setQuery("APNEWS.COM"); }, {"AP News"}},
         {"a new custom outlet", [&] {
              outlets->setQuery("acme news");
-             model().addCustomSource("acme-news.example", "Acme News", SourceCategory::trade);
+             parts().catalog.addCustomSource("acme-news.example", "Acme News", SourceCategory::trade);
              settle();
          }, {"Acme News"}},
     };
@@ -293,7 +293,7 @@ TEST_F(ListModels, TheOutletListFollowsTheCatalogAndTheSearch)
     // A switch changes its row on the click.
     const Recorder events(*outlets);
     const int enabled = model().enabledCatalogCount();
-    model().setCatalogEnabled(false, outlets->data(outlets->index(0), OutletListModel::RecordIdRole).toLongLong());
+    parts().catalog.setCatalogEnabled(false, outlets->data(outlets->index(0), OutletListModel::RecordIdRole).toLongLong());
     EXPECT_FALSE(outlets->data(outlets->index(0), OutletListModel::EnabledRole).toBool());
     EXPECT_EQ(events.changedRows, (QList<std::pair<int, int>>{{0, 0}}));
     EXPECT_EQ(model().enabledCatalogCount(), enabled - 1);
@@ -312,7 +312,7 @@ TEST_F(ListModels, NewAndRemovedRowsAreInsertedAndRemoved)
     EXPECT_EQ(storyEvents.inserts, 1);
     EXPECT_EQ(column(*stories, StoryListModel::TitleRole).first(), "Acme recalls a product");
 
-    model().removeCompany(*company("Zeta"));
+    parts().companies.removeCompany(company("Zeta")->id);
     settle();
     EXPECT_EQ(companyEvents.removals, 1);
     EXPECT_EQ(column(*companies, CompanyListModel::NameRole), QStringList({"Acme", "beta"}));

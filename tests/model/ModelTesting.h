@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppModel.h"
+#include "ModelParts.h"
 #include "QtPrinters.h"
 #include "Scanner.h"
 #include "ScopedConnectTo.h"
@@ -36,14 +36,18 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDirectory.path());
     }
 
-    // The model, created on first use so that tests can prepare the
-    // database and the settings first.
-    AppModel &model()
+    // The model and its parts, created on first use so that tests can
+    // prepare the database and the settings first.
+    ModelParts &parts()
     {
-        if (!m_model)
-            m_model = std::make_unique<AppModel>(*t.store, scanner);
-        return *m_model;
+        if (!m_parts)
+            m_parts = std::make_unique<ModelParts>(*t.store, scanner);
+        return *m_parts;
     }
+    AppModel &model() { return parts().model; }
+    ScanSchedule &schedule() { return parts().schedule; }
+    CompanyEditor &companies() { return parts().companies; }
+    FeedEditor &feeds() { return parts().feeds; }
 
     static QSettings settings() { return QSettings(QStringLiteral("pelmor"), QStringLiteral("pelmor")); }
 
@@ -124,5 +128,5 @@ protected:
 private:
     QHash<qint64, qint64> m_feeds;
     int m_itemNumber = 0;
-    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<ModelParts> m_parts;
 };

@@ -49,8 +49,8 @@ Q_SIGNALS:
     void NotificationClosed(uint id, uint reason);
 };
 
-// Takes the addresses the model hands to the browser.
-class Browser : public QObject
+// Takes the addresses the panel hands to the desktop's browser.
+class UrlCatcher : public QObject
 {
     Q_OBJECT
 
@@ -94,7 +94,7 @@ protected:
 
     QDBusConnection service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "notification-service");
     FakeNotifications fake;
-    Browser browser;
+    UrlCatcher browser;
 };
 
 } // namespace

@@ -20,7 +20,7 @@ protected:
         addItem(acme, "Acme recalls every widget", "reuters.com", 10, Severity::high);
         addItem(acme, "Acme recalls every widget", "apnews.com", 12, Severity::high);
         addCompany("Globex", "globex.example");
-        AppModelSingleton::setInstance(&model());
+        PanelParts::setInstance(&parts());
         engine.addImportPath(QStringLiteral("qrc:/"));
     }
 
@@ -65,11 +65,10 @@ TEST_F(ModelSurfaceTest, QmlReadsEveryPropertyThePanelDraws)
         {"AppModel.catalog.find(c => c.domain === 'reuters.com').category === SourceCategory.SourceCategory.wire", true},
         {"AppModel.catalog.find(c => c.domain === 'acme.example').category === SourceCategory.SourceCategory.company",
          true},
-        {"Object.keys(AppModel.populating).length", 0},
-        {"AppModel.hiddenPublishers.length", 0},
+        {"AppModel.publishers.every(p => p.isShown)", true},
         {"AppModel.window === TimeWindow.TimeWindow.day", true},
         {"AppModel.publishers.map(p => p.domain).sort().join()", "apnews.com,reuters.com"},
-        {"AppModel.scanPeriod", "15m"},
+        {"Preferences.scanPeriod", "15m"},
         {"AppModel.paywalledCoverage.total >= AppModel.paywalledCoverage.on", true},
     };
     for (const Reading &reading : readings)
@@ -80,8 +79,8 @@ TEST_F(ModelSurfaceTest, QmlActionsReachTheStore)
 {
     const QString story = "AppModel.companies.find(c => c.name === 'Acme').stories[0]";
 
-    evaluate("AppModel.toggleDisplay(AppModel.publishers.find(p => p.domain === 'apnews.com'))");
-    EXPECT_EQ(evaluate("AppModel.hiddenPublishers.join()"), "apnews.com");
+    evaluate("AppModel.toggleDisplay('apnews.com')");
+    EXPECT_EQ(evaluate("AppModel.publishers.filter(p => !p.isShown).map(p => p.domain).join()"), "apnews.com");
     // The stories follow with the reload the action asked for.
     settle();
 
@@ -98,20 +97,20 @@ TEST_F(ModelSurfaceTest, QmlActionsReachTheStore)
     evaluate("AppModel.window = TimeWindow.TimeWindow.week");
     EXPECT_EQ(model().window(), TimeWindow::week);
 
-    evaluate("AppModel.removeCompany(AppModel.companies.find(c => c.name === 'Acme'))");
+    evaluate("CompanyEditor.removeCompany(AppModel.companies.find(c => c.name === 'Acme').id)");
     settle();
     EXPECT_EQ(evaluate("AppModel.companies.map(c => c.name).join()"), "Globex");
 }
 
 TEST_F(ModelSurfaceTest, QmlBuildsDraftsForTheForms)
 {
-    evaluate("AppModel.addCompany(AppModel.companyDraft('initech.example', 'Initech', 'Initrode', "
-             "[AppModel.linkDraft(LinkKind.LinkKind.press, '', 'https://initech.example/press')]))");
+    evaluate("CompanyEditor.addCompany(CompanyEditor.companyDraft('initech.example', 'Initech', 'Initrode', "
+             "[CompanyEditor.linkDraft(LinkKind.LinkKind.press, '', 'https://initech.example/press')]))");
     // Discovery runs against the loopback server, which knows no such site.
     ASSERT_TRUE(waitUntil([&] { return model().populating().isEmpty(); }));
     EXPECT_EQ(evaluate("AppModel.companies.map(c => c.name).sort().join()"), "Acme,Globex,Initech");
-    EXPECT_EQ(evaluate("AppModel.aliasesFor(AppModel.companies.find(c => c.name === 'Initech').id)"), "Initrode");
-    EXPECT_EQ(evaluate("AppModel.linksFor(AppModel.companies.find(c => c.name === 'Initech').id)"
+    EXPECT_EQ(evaluate("CompanyEditor.aliasesFor(AppModel.companies.find(c => c.name === 'Initech').id)"), "Initrode");
+    EXPECT_EQ(evaluate("CompanyEditor.linksFor(AppModel.companies.find(c => c.name === 'Initech').id)"
                        ".some(link => link.url === 'https://initech.example/press')"),
               true);
 }

@@ -20,7 +20,7 @@ PanelFixture::PanelFixture()
     ConnectTo::setCurrent(ConnectTo::parse(u"*=127.0.0.1:9"));
     m_store = std::make_unique<Store>(database);
     m_scanner = std::make_unique<Scanner>(*m_store, m_secrets);
-    m_model = std::make_unique<AppModel>(*m_store, *m_scanner);
+    m_parts = std::make_unique<ModelParts>(*m_store, *m_scanner);
 }
 
 PanelFixture::~PanelFixture()
@@ -28,7 +28,7 @@ PanelFixture::~PanelFixture()
     // A scan still running would come back to a scanner that is gone.
     QElapsedTimer waited;
     waited.start();
-    while (m_model->isScanning() && waited.elapsed() < 30000)
+    while (m_parts->schedule.isScanning() && waited.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
@@ -109,7 +109,7 @@ QString PanelFixture::keptSecret(qint64 feedId)
 
 void PanelFixture::reload()
 {
-    m_model->reload();
+    m_parts->model.reload();
 }
 
 void PanelFixture::setEnvironment(const QString &name, const QString &value)

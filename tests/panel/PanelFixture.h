@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppModel.h"
+#include "ModelParts.h"
 #include "LinkKind.h"
 #include "Scanner.h"
 #include "SecretStore.h"
@@ -24,7 +24,8 @@ public:
     PanelFixture();
     ~PanelFixture() override;
 
-    [[nodiscard]] AppModel &model() { return *m_model; }
+    [[nodiscard]] ModelParts &parts() { return *m_parts; }
+    [[nodiscard]] AppModel &model() { return m_parts->model; }
 
     // Removes every company with everything under it, and reloads.
     Q_INVOKABLE void clear();
@@ -50,7 +51,7 @@ public:
     Q_INVOKABLE void reload();
     // Whether what actions asked of the model so far is published: the
     // reloads and marks the model builds off the main thread.
-    Q_INVOKABLE bool isSettled() const { return m_model->isSettled(); }
+    Q_INVOKABLE bool isSettled() const { return m_parts->model.isSettled(); }
     // SQL of the test's own, for rows no store operation writes.
     Q_INVOKABLE void execute(const QString &sql);
     // The first column of each row the query gives, one row a line: what a
@@ -72,7 +73,7 @@ private:
     // The tests' own entries, should a test ever run on a desktop's store.
     SecretStore m_secrets{QStringLiteral("pelmor-tests")};
     std::unique_ptr<Scanner> m_scanner;
-    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<ModelParts> m_parts;
     QHash<qint64, qint64> m_firstFeeds;
     std::unique_ptr<QTranslator> m_language;
     int m_itemNumber = 0;

@@ -43,7 +43,7 @@ public Q_SLOTS:
         // Each test file starts from an empty database.
         m_fixture.reset();
         m_fixture = std::make_unique<PanelFixture>();
-        AppModelSingleton::setInstance(&m_fixture->model());
+        PanelParts::setInstance(&m_fixture->parts());
         connect(engine, &QQmlEngine::warnings, this, &PanelQmlSetup::failOnWarnings);
     }
 

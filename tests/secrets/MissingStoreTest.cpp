@@ -47,8 +47,8 @@ class MissingSecretStoreModel : public ModelTest
 TEST_F(MissingSecretStoreModel, AFeedNeedingAccessIsNotAdded)
 {
     const qint64 acme = addCompany("Acme", "acme.example");
-    QSignalSpy saved(&model(), &AppModel::accessSaved);
-    model().addFeedWithAccess(acme, SourceKind::wire, "https://wire.example/acme", "Wire", SourceAuth::bearer, {},
+    QSignalSpy saved(&feeds(), &FeedEditor::accessSaved);
+    feeds().addFeedWithAccess(acme, SourceKind::wire, "https://wire.example/acme", "Wire", SourceAuth::bearer, {},
                               "t-1");
     ASSERT_TRUE(waitUntil([&] { return !saved.isEmpty(); }));
     EXPECT_EQ(saved.first().at(1).value<AccessOutcome>(), AccessOutcome::noSecretStore);

@@ -26,7 +26,7 @@ protected:
     // What the model says of the request, once it has.
     AccessOutcome settled(const std::function<int()> &request)
     {
-        QSignalSpy saved(&model(), &AppModel::accessSaved);
+        QSignalSpy saved(&feeds(), &FeedEditor::accessSaved);
         const int number = request();
         EXPECT_TRUE(waitUntil([&] { return !saved.isEmpty(); }));
         if (saved.isEmpty())
@@ -38,15 +38,15 @@ protected:
     AccessOutcome add(qint64 companyId, const QString &url, SourceAuth auth, const FeedSecret &secret)
     {
         return settled([&] {
-            return model().addFeedWithAccess(companyId, SourceKind::wire, url, "Wire", auth, secret.name, secret.secret);
+            return feeds().addFeedWithAccess(companyId, SourceKind::wire, url, "Wire", auth, secret.name, secret.secret);
         });
     }
 
     AccessOutcome update(const SourceRecord &feed, SourceAuth auth, const FeedSecret &secret)
     {
         return settled([&] {
-            return model().updateFeedWithAccess(*feed.id, feed.companyId, SourceKind::wire, feed.url, feed.title, auth,
-                                                secret.name, secret.secret);
+            return feeds().updateFeedWithAccess(*feed.id, SourceKind::wire, feed.url, feed.title, auth, secret.name,
+                                                secret.secret);
         });
     }
 
@@ -81,7 +81,7 @@ protected:
     void TearDown() override
     {
         // The scans the actions start end before the scanner does.
-        EXPECT_TRUE(waitUntil([&] { return !model().isScanning(); }));
+        EXPECT_TRUE(waitUntil([&] { return !schedule().isScanning(); }));
     }
 
     SecretStore &secrets() { return scanner.secrets(); }
@@ -180,12 +180,12 @@ TEST_F(FeedAccessModel, RemovingAFeedOrItsCompanyRemovesItsSecret)
     const qint64 coilWire = *stored("https://wire.example/coil")->id;
     const auto kept = [&](qint64 id) { return readSecret(secrets(), id).status == SecretStatus::done; };
 
-    model().removeFeed(*stored("https://wire.example/acme"));
+    feeds().removeFeed(acmeWire);
     EXPECT_TRUE(waitUntil([&] { return !kept(acmeWire); }));
     EXPECT_TRUE(kept(acmeIr));
 
     model().reload();
-    model().removeCompany(*company("Acme"));
+    companies().removeCompany(company("Acme")->id);
     EXPECT_TRUE(waitUntil([&] { return !kept(acmeIr); }));
     EXPECT_TRUE(kept(boltWire));
 

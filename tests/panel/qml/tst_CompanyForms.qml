@@ -109,7 +109,7 @@ Item {
             }
             // Discovery of the added company fails at once here; its row
             // settles before the next case clears the store.
-            tryVerify(() => Object.keys(AppModel.populating).length === 0, 10000)
+            tryVerify(() => PanelFixture.isSettled() && AppModel.companies.every(c => c.status === ""), 10000)
         }
 
         function test_addCancelsWithEscape() {

@@ -22,7 +22,7 @@ Item {
         when: windowShown
 
         function cleanup() {
-            AppModel.learnSources = LearnSources.LearnSources.off
+            Preferences.learnSources = LearnSources.LearnSources.off
         }
 
         function findButton(item) {
@@ -42,12 +42,12 @@ Item {
         }
 
         function test_turnOn(data) {
-            AppModel.learnSources = LearnSources.LearnSources.off
+            Preferences.learnSources = LearnSources.LearnSources.off
             const note = createTemporaryObject(noteComponent, root)
             const button = findButton(note)
             verify(button)
             operate(button, data.input)
-            compare(AppModel.learnSources, LearnSources.LearnSources.addEnabled)
+            compare(Preferences.learnSources, LearnSources.LearnSources.addEnabled)
         }
     }
 }

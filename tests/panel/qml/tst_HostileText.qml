@@ -101,7 +101,7 @@ Item {
             const acme = PanelFixture.addCompany("Acme")
             PanelFixture.addItem(acme, root.headline, "reuters.com", 5)
             PanelFixture.reload()
-            AppModel.hoverReveal = HoverReveal.HoverReveal.tooltip
+            Preferences.hoverReveal = HoverReveal.HoverReveal.tooltip
             const panel = createTemporaryObject(panelComponent, root)
             panel.navigation.openCompany(acme)
             waitForRendering(panel)

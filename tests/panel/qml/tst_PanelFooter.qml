@@ -67,7 +67,7 @@ Item {
             compare(findChild(footer, "statusDot").color, data.dot === "amber" ? amber : green)
             // No scan has run or is scheduled in the tests.
             compare(findChild(footer, "nextScan").text, "—")
-            compare(findChild(footer, "nextScan").help, "Not scanned yet · every " + AppModel.scanIntervalMinutes + "m")
+            compare(findChild(footer, "nextScan").help, "Not scanned yet · every " + Preferences.scanIntervalMinutes + "m")
         }
 
         function test_failingFollowsThePointer() {

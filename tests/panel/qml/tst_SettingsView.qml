@@ -88,34 +88,34 @@ Item {
         }
 
         function test_pickerShowsTheStoredChoice() {
-            AppModel.scanIntervalMinutes = 60
+            Preferences.scanIntervalMinutes = 60
             const view = createTemporaryObject(viewComponent, root)
             const picker = findChild(view, "intervalPicker")
             compare(picker.displayText, "1 hour")
 
             picker.activated(4)
-            compare(AppModel.scanIntervalMinutes, 240)
+            compare(Preferences.scanIntervalMinutes, 240)
             compare(picker.displayText, "4 hours")
         }
 
         function test_storedValueInNoListSelectsNothing() {
-            AppModel.scanIntervalMinutes = 20
+            Preferences.scanIntervalMinutes = 20
             const view = createTemporaryObject(viewComponent, root)
             const picker = findChild(view, "intervalPicker")
             compare(picker.currentIndex, -1)
             compare(picker.displayText, "")
-            compare(AppModel.scanIntervalMinutes, 20)
-            AppModel.scanIntervalMinutes = 15
+            compare(Preferences.scanIntervalMinutes, 20)
+            Preferences.scanIntervalMinutes = 15
         }
 
         function test_foreverStoresZero() {
             const view = createTemporaryObject(viewComponent, root)
             const picker = findChild(view, "retentionPicker")
             picker.activated(5)
-            compare(AppModel.retentionDays, 0)
+            compare(Preferences.retentionDays, 0)
             compare(picker.displayText, "Forever")
             picker.activated(1)
-            compare(AppModel.retentionDays, 30)
+            compare(Preferences.retentionDays, 30)
         }
 
         function test_hiddenItemsRowAndClearing() {
@@ -173,7 +173,7 @@ Item {
             if (data.apart === "hidden")
                 AppModel.setHidden(true, [fourth])
             if (data.apart === "disabled")
-                AppModel.setCatalogEnabled(false, bloomberg.id)
+                CatalogEditor.setCatalogEnabled(false, bloomberg.id)
             PanelFixture.reload()
             const view = createTemporaryObject(viewComponent, root)
             compare(findText(view, "Stored items").parent.value, String(data.stored))
@@ -182,7 +182,7 @@ Item {
             compare(findChild(view, "clearQuestion").text,
                     "Delete all 4 stored items? The next scan brings back only what the feeds still carry.")
             mouseClick(findChild(view, "keep"))
-            AppModel.setCatalogEnabled(true, bloomberg.id)
+            CatalogEditor.setCatalogEnabled(true, bloomberg.id)
             PanelFixture.clear()
         }
 

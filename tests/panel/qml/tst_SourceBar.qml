@@ -99,6 +99,11 @@ Item {
             verify(findChild(bar, "sourcesButton").visible)
         }
 
+        // The outlets hidden so far, as the model publishes them.
+        function hiddenDomains() {
+            return AppModel.publishers.filter(p => !p.isShown).map(p => p.domain).sort().join()
+        }
+
         function test_buttonsLeadOn() {
             const bar = createTemporaryObject(barComponent, root, { width: 120, scopeCompany: narrow })
             const sources = createTemporaryObject(spyComponent, root, { target: bar, signalName: "openSources" })
@@ -116,12 +121,12 @@ Item {
             click(tile)
             verify(!tile.isShown)
             compare(tile.Accessible.name, "Reuters · reuters.com · 1 item · hidden")
-            tryCompare(AppModel, "hiddenPublishers", ["reuters.com"])
+            tryVerify(() => hiddenDomains() === "reuters.com")
 
             const again = findChild(bar, "tile:reuters.com")
             again.forceActiveFocus()
             keyClick(Qt.Key_Space)
-            tryCompare(AppModel, "hiddenPublishers", [])
+            tryVerify(() => hiddenDomains() === "")
         }
 
         function test_displayedAllNoneRoundTrip() {
@@ -136,12 +141,12 @@ Item {
             click(button)
             compare(findChild(view, "counts").text, "0/2")
             compare(button.text, "all")
-            tryCompare(AppModel, "hiddenPublishers", ["apnews.com", "reuters.com"])
+            tryVerify(() => hiddenDomains() === "apnews.com,reuters.com")
             compare(button.text, "all")
 
             click(button)
             compare(button.text, "none")
-            tryCompare(AppModel, "hiddenPublishers", [])
+            tryVerify(() => hiddenDomains() === "")
         }
 
         function test_displayedRowSwitchesAtOnce() {
@@ -152,9 +157,9 @@ Item {
             click(row)
             verify(!row.isShown)
             compare(findChild(view, "counts").text, "1/2")
-            tryCompare(AppModel, "hiddenPublishers", ["apnews.com"])
+            tryVerify(() => hiddenDomains() === "apnews.com")
             click(findChild(view, "row:apnews.com"))
-            tryCompare(AppModel, "hiddenPublishers", [])
+            tryVerify(() => hiddenDomains() === "")
         }
 
         function test_displayedEmptyState() {

@@ -239,7 +239,7 @@ Item {
 
             const policy = findChild(panel, "policy" + LearnSources.LearnSources.addDisabled)
             click(policy)
-            compare(AppModel.learnSources, LearnSources.LearnSources.addDisabled)
+            compare(Preferences.learnSources, LearnSources.LearnSources.addDisabled)
             compare(findChild(panel, "policyHelp").text,
                     "New outlets are collected but stay off until you say otherwise. You see less, and you decide what the list becomes.")
         }

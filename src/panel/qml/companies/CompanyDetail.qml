@@ -69,7 +69,7 @@ ColumnLayout {
 
     LinkCardsRow {
         Layout.fillWidth: true
-        links: AppModel.linkCardsFor(detail.company.id)
+        links: CompanyEditor.linkCardsFor(detail.company.id)
     }
 
     EditCompanyRow {

@@ -38,7 +38,7 @@ Rectangle {
             fill: PanelPalette.bg
             text: qsTr("turn on")
             font: PanelFonts.panelDetail
-            onClicked: AppModel.learnSources = LearnSources.LearnSources.addEnabled
+            onClicked: Preferences.learnSources = LearnSources.LearnSources.addEnabled
         }
     }
 }

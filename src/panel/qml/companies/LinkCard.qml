@@ -28,7 +28,7 @@ PlainButton {
     implicitWidth: 24
     implicitHeight: 24
     help: LinkEntries.title(link.kind, link.label) + " · " + link.url
-    onClicked: AppModel.openUrl(link.url)
+    onClicked: Browser.openUrl(link.url)
 
     Rectangle {
         anchors.fill: parent

@@ -21,7 +21,7 @@ Rectangle {
     property int failing: hasCompany ? company.failingFeeds : AppModel.failingCount
     property int companyCount: AppModel.companyCount
     property int feedCount: hasCompany ? company.feedCount : AppModel.feedCount
-    property date nextScan: AppModel.nextScan
+    property date nextScan: ScanSchedule.nextScan
     readonly property string summary: hasCompany
         ? qsTr("%n feed(s) · edit", "", feedCount)
         : qsTr("%n company(s)", "", companyCount) + " · " + qsTr("%n feed(s)", "", feedCount)
@@ -33,8 +33,8 @@ Rectangle {
     // The time the age of the last scan counts to, taken when the pointer
     // comes over the next-scan text.
     property date now: new Date()
-    readonly property string scanHelp: ScanHelp.text(AppModel.isScanning, AppModel.lastScan, now,
-                                                     qsTr("every %1m").arg(AppModel.scanIntervalMinutes))
+    readonly property string scanHelp: ScanHelp.text(ScanSchedule.isScanning, ScanSchedule.lastScan, now,
+                                                     qsTr("every %1m").arg(Preferences.scanIntervalMinutes))
 
     implicitHeight: 22
     color: PanelPalette.hdr

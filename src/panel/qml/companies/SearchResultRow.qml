@@ -18,7 +18,7 @@ PlainButton {
     horizontalPadding: 9
     verticalPadding: 6
     name: title + ", " + metaLine
-    onClicked: AppModel.openStory(story)
+    onClicked: Browser.openStory(story)
     Accessible.role: Accessible.ListItem
 
     background: Item {

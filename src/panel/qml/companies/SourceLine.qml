@@ -15,7 +15,7 @@ PlainButton {
     implicitHeight: 21
     opacity: hit.isRead ? 0.55 : 1
 
-    onClicked: AppModel.openSourceHit(story, hit)
+    onClicked: Browser.openSourceHit(story, hit)
 
     HoverHighlight {}
 

@@ -45,9 +45,9 @@ ColumnLayout {
         Layout.leftMargin: branch.indent
         implicitHeight: 24
         name: branch.title + ", " + (branch.isRead ? qsTr("%1, read") : qsTr("%1, unread")).arg(branch.metaLine)
-        help: AppModel.hoverReveal === HoverReveal.HoverReveal.tooltip ? branch.title : ""
+        help: Preferences.hoverReveal === HoverReveal.HoverReveal.tooltip ? branch.title : ""
         // A press on the severity mark belongs to the mark alone.
-        onClicked: if (!dotHover.hovered) AppModel.openStory(branch.story)
+        onClicked: if (!dotHover.hovered) Browser.openStory(branch.story)
         Keys.onRightPressed: if (!branch.isExpanded && branch.sourceCount >= 2) branch.toggleExpanded()
         Keys.onLeftPressed: if (branch.isExpanded) branch.toggleExpanded()
 
@@ -91,7 +91,7 @@ ColumnLayout {
                 text: branch.title
                 font: PanelFonts.panelBody
                 color: branch.isRead ? PanelPalette.ink3 : PanelPalette.accent
-                scrolls: AppModel.hoverReveal === HoverReveal.HoverReveal.scroll
+                scrolls: Preferences.hoverReveal === HoverReveal.HoverReveal.scroll
                 speed: 55
                 delay: 0.35
                 fadeColor: highlight.hovering ? PanelPalette.hover : PanelPalette.bg

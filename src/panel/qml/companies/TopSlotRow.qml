@@ -28,7 +28,7 @@ PlainButton {
     horizontalPadding: 9
     verticalPadding: 7
     name: window + ": " + line + (source.length > 0 ? ", " + source : "") + (trail.length > 0 ? ", " + trail : "")
-    onClicked: AppModel.openTopSlot(slot)
+    onClicked: Browser.openTopSlot(slot)
 
     background: Item {
         HoverHighlight {}

@@ -89,7 +89,7 @@ FormSection {
     }
 
     Connections {
-        target: AppModel
+        target: FeedEditor
 
         function onAccessSaved(request, outcome) {
             if (request !== access.pending)

@@ -29,13 +29,13 @@ FormPage {
         if (!canAdd)
             return
         if (auth === SourceAuth.SourceAuth.none) {
-            if (AppModel.addFeed(company.id, kind, url, name))
+            if (FeedEditor.addFeed(company.id, kind, url, name))
                 close()
             else
                 access.refusal = FeedValues.accessRefusal(AccessOutcome.AccessOutcome.companyFull, company.name)
             return
         }
-        access.waitFor(AppModel.addFeedWithAccess(company.id, kind, url, name, auth, access.name, access.secret))
+        access.waitFor(FeedEditor.addFeedWithAccess(company.id, kind, url, name, auth, access.name, access.secret))
     }
 
     function close() {

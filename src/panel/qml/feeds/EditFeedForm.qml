@@ -47,16 +47,16 @@ FormPage {
         const savedKind = isNewsSearch ? SourceKind.SourceKind.googleNews : kind
         const title = isNewsSearch ? "Google News" : name
         if (changesAccess)
-            access.waitFor(AppModel.updateFeedWithAccess(feed.id, feed.companyId, savedKind, resolvedURL, title,
+            access.waitFor(FeedEditor.updateFeedWithAccess(feed.id, savedKind, resolvedURL, title,
                                                          savedAuth, access.name, access.secret))
         else {
-            AppModel.updateFeed(feed.id, feed.companyId, savedKind, resolvedURL, title)
+            FeedEditor.updateFeed(feed.id, savedKind, resolvedURL, title)
             close()
         }
     }
 
     function remove() {
-        AppModel.removeFeed(feed)
+        FeedEditor.removeFeed(feed.id)
         close()
     }
 

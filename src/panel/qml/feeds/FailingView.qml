@@ -64,7 +64,7 @@ Rectangle {
                     text: qsTr("retry all")
                     font: PanelFonts.panelMeta
                     name: qsTr("Retry all failing feeds")
-                    onClicked: AppModel.retryAll()
+                    onClicked: FeedEditor.retryAll()
                 }
             }
 
@@ -90,7 +90,7 @@ Rectangle {
 
             delegate: FailingRow {
                 width: ListView.view.width
-                onRetry: AppModel.retry(feed)
+                onRetry: FeedEditor.retry(feed.id)
             }
         }
 

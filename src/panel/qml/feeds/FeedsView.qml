@@ -71,7 +71,7 @@ Rectangle {
                 Accessible.role: Accessible.ListItem
                 Accessible.name: label
                 onEdit: view.editFeed(feed)
-                onSwitched: enabled => AppModel.setFeedEnabled(feed, enabled)
+                onSwitched: enabled => FeedEditor.setFeedEnabled(feed.id, enabled)
             }
         }
 

@@ -40,7 +40,7 @@ FormPage {
     function submit() {
         if (!canAdd)
             return
-        const outcome = AppModel.addCompany(AppModel.companyDraft(domain, name, aliases, links))
+        const outcome = CompanyEditor.addCompany(CompanyEditor.companyDraft(domain, name, aliases, links))
         refusal = CompanyForms.refusalNote(outcome)
         if (outcome === AddOutcome.AddOutcome.added)
             done()

@@ -35,21 +35,21 @@ FormPage {
         loaded = true
         name = company.name
         tint = company.tint
-        aliases = AppModel.aliasesFor(company.id)
-        storedNotifyLevel = AppModel.notifyLevelFor(company.id)
+        aliases = CompanyEditor.aliasesFor(company.id)
+        storedNotifyLevel = CompanyEditor.notifyLevelFor(company.id)
         notifyLevel = storedNotifyLevel
-        links = LinkEntries.merged(AppModel.linksFor(company.id))
+        links = LinkEntries.merged(CompanyEditor.linksFor(company.id))
     }
 
     function save() {
         if (notifyLevel !== storedNotifyLevel)
-            AppModel.setNotifyLevel(company.id, notifyLevel)
-        AppModel.updateCompany(company, name.length > 0 ? name : company.name, aliases, tint, links)
+            CompanyEditor.setNotifyLevel(company.id, notifyLevel)
+        CompanyEditor.updateCompany(company.id, name.length > 0 ? name : company.name, aliases, tint, links)
         done()
     }
 
     function remove() {
-        AppModel.removeCompany(company)
+        CompanyEditor.removeCompany(company.id)
         deleted()
     }
 
@@ -171,7 +171,7 @@ FormPage {
         confirming: view.confirmingRemoval
         warning: confirming ? CompanyForms.removalWarning(view.company.name,
                                                           AppModel.feedCountFor(view.company.id),
-                                                          AppModel.itemCount(view.company.id))
+                                                          CompanyEditor.itemCount(view.company.id))
                             : ""
         onAsk: view.confirmingRemoval = true
         onKeep: view.confirmingRemoval = false

@@ -35,7 +35,7 @@ ColumnLayout {
     function adopt(data, fromAddress) {
         adoptingAddress = fromAddress
         decoding = true
-        AppModel.adoptLogoImage(data, company)
+        CompanyEditor.adoptLogoImage(data, company.id)
     }
 
     function useFile(file) {
@@ -60,7 +60,7 @@ ColumnLayout {
     }
 
     Connections {
-        target: AppModel
+        target: CompanyEditor
 
         function onLogoImageTaken(companyId, adopted) {
             if (companyId !== editor.company.id)
@@ -132,7 +132,7 @@ ColumnLayout {
             visible: editor.company.logoPath.length > 0
             text: qsTr("Remove")
             name: qsTr("Remove the logo")
-            onClicked: AppModel.removeLogo(editor.company)
+            onClicked: CompanyEditor.removeLogo(editor.company.id)
         }
     }
 

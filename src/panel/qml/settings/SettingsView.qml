@@ -61,8 +61,8 @@ FormPage {
             objectName: "intervalPicker"
             name: qsTr("Scan every")
             choices: view.intervalChoices
-            value: AppModel.scanIntervalMinutes
-            onChosen: value => AppModel.scanIntervalMinutes = value
+            value: Preferences.scanIntervalMinutes
+            onChosen: value => Preferences.scanIntervalMinutes = value
         }
     }
 
@@ -75,8 +75,8 @@ FormPage {
             objectName: "revealPicker"
             name: qsTr("Long headlines")
             choices: view.revealChoices
-            value: AppModel.hoverReveal
-            onChosen: value => AppModel.hoverReveal = value
+            value: Preferences.hoverReveal
+            onChosen: value => Preferences.hoverReveal = value
         }
     }
 
@@ -131,8 +131,8 @@ FormPage {
             objectName: "retentionPicker"
             name: qsTr("Keep items for")
             choices: view.retentionChoices
-            value: AppModel.retentionDays
-            onChosen: value => AppModel.retentionDays = value
+            value: Preferences.retentionDays
+            onChosen: value => Preferences.retentionDays = value
         }
     }
 
@@ -242,7 +242,7 @@ FormPage {
             StatisticRow {
                 objectName: "lastScan"
                 label: qsTr("Last scan")
-                value: SettingsLabels.lastScan(AppModel.lastScan, view.now)
+                value: SettingsLabels.lastScan(ScanSchedule.lastScan, view.now)
                 Layout.fillWidth: true
             }
         }

@@ -29,7 +29,7 @@ Window {
         id: rescanNow
         text: qsTr("Rescan Now")
         shortcut: "Ctrl+R"
-        onTriggered: AppModel.rescan()
+        onTriggered: ScanSchedule.rescan()
     }
     Action {
         id: markAllRead

@@ -102,10 +102,10 @@ Rectangle {
         objectName: "refreshButton"
 
         anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-        scanning: AppModel.isScanning
-        lastScan: AppModel.lastScan
-        period: AppModel.scanPeriod
-        onRescan: AppModel.rescan()
+        scanning: ScanSchedule.isScanning
+        lastScan: ScanSchedule.lastScan
+        period: Preferences.scanPeriod
+        onRescan: ScanSchedule.rescan()
     }
 
     CommandMenu {

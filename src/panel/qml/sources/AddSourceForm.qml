@@ -21,7 +21,7 @@ FormPage {
     ].map(category => ({ value: category, label: CatalogLabels.category(category) }))
 
     function add() {
-        AppModel.addCustomSource(domain, name, category)
+        CatalogEditor.addCustomSource(domain, name, category)
         done()
     }
 

@@ -17,7 +17,7 @@ Rectangle {
 
     function setAll() {
         // "all" shows every outlet, "none" hides every one.
-        AppModel.setDisplayed(!allShown, publishers.all())
+        AppModel.setDisplayed(!allShown, publishers.allIds())
     }
 
     color: PanelPalette.bg
@@ -107,7 +107,7 @@ Rectangle {
 
                         objectName: "row:" + domain
                         width: rows.width
-                        onSwitched: shown => AppModel.setDisplayed(shown, [publisher])
+                        onSwitched: shown => AppModel.setDisplayed(shown, [publisher.id])
                         onActiveFocusChanged: {
                             if (!activeFocus)
                                 return

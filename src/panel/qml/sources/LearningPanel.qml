@@ -57,14 +57,14 @@ Rectangle {
             name: qsTr("When a new outlet publishes")
             choices: panel.policies.map(policy => ({ value: policy, text: CatalogLabels.policy(policy),
                                                      objectName: "policy" + policy }))
-            value: AppModel.learnSources
-            onChose: policy => AppModel.learnSources = policy
+            value: Preferences.learnSources
+            onChose: policy => Preferences.learnSources = policy
         }
 
         Text {
             textFormat: Text.PlainText
             objectName: "policyHelp"
-            text: CatalogLabels.policyHelp(AppModel.learnSources)
+            text: CatalogLabels.policyHelp(Preferences.learnSources)
             font: PanelFonts.panelNote
             color: PanelPalette.ink2
             wrapMode: Text.Wrap
@@ -102,7 +102,7 @@ Rectangle {
                 visible: panel.clearable >= 1 && panel.isConfirming
                 text: qsTr("remove")
                 onClicked: {
-                    AppModel.clearLearnedSources()
+                    CatalogEditor.clearLearnedSources()
                     panel.isConfirming = false
                 }
             }

@@ -85,7 +85,7 @@ Rectangle {
                 radius: 8
                 ringOutset: 2
                 name: tile.summary
-                onClicked: AppModel.setDisplayed(!isShown, [publisher])
+                onClicked: AppModel.setDisplayed(!isShown, [publisher.id])
                 Accessible.role: Accessible.CheckBox
                 Accessible.checkable: true
                 Accessible.checked: isShown

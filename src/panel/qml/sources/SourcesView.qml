@@ -89,7 +89,7 @@ Rectangle {
             Layout.fillWidth: true
             total: AppModel.paywalledCoverage.total
             enabledCount: AppModel.paywalledCoverage.on
-            onSwitched: on => AppModel.setPaywalledEnabled(on)
+            onSwitched: on => CatalogEditor.setPaywalledEnabled(on)
         }
 
         Item {
@@ -154,7 +154,7 @@ Rectangle {
                 coverage: enabledCount === 0 ? "none" : (enabledCount === total ? "all" : "some")
                 isExpanded: view.isExpanded(category)
                 onToggled: view.toggle(category)
-                onSwitched: on => AppModel.setCategoryEnabled(on, category)
+                onSwitched: on => CatalogEditor.setCategoryEnabled(on, category)
             }
 
             delegate: Item {
@@ -195,8 +195,8 @@ Rectangle {
                     isOn: slot.enabled
                     enabled: slot.isOpen
                     Accessible.role: Accessible.ListItem
-                    onSwitched: on => AppModel.setCatalogEnabled(on, slot.recordId)
-                    onPaywallChosen: paywall => AppModel.setCatalogPaywall(paywall, slot.recordId)
+                    onSwitched: on => CatalogEditor.setCatalogEnabled(on, slot.recordId)
+                    onPaywallChosen: paywall => CatalogEditor.setCatalogPaywall(paywall, slot.recordId)
                     onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(slot.index, ListView.Contain)
                 }
             }

@@ -1,3 +1,4 @@
+#include "Browser.h"
 #include "ModelTesting.h"
 
 #include <QDesktopServices>
@@ -6,7 +7,7 @@
 
 namespace {
 
-// Records what the model hands the desktop to open, in place of a browser.
+// Records what the panel hands the desktop to open, in place of a browser.
 class Opened : public QObject
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public Q_SLOTS:
     void open(const QUrl &url) { urls.append(url); }
 };
 
-class AppModelOpening : public ModelTest
+class BrowserTest : public ModelTest
 {
 protected:
     bool isRead(qint64 itemId)
@@ -51,7 +52,7 @@ protected:
 
 // Stored addresses come from feeds: only web addresses reach the browser,
 // never a local file or another program's scheme.
-TEST_F(AppModelOpening, OnlyWebAddressesOpen)
+TEST_F(BrowserTest, OnlyWebAddressesOpen)
 {
     const struct {
         const char *url;
@@ -68,14 +69,14 @@ TEST_F(AppModelOpening, OnlyWebAddressesOpen)
     };
     for (const auto &c : cases) {
         opened.urls.clear();
-        EXPECT_EQ(model().openUrl(QUrl(QString::fromLatin1(c.url))), c.opens) << c.url;
+        EXPECT_EQ(Browser::openUrl(QUrl(QString::fromLatin1(c.url))), c.opens) << c.url;
         EXPECT_EQ(opened.urls, c.opens ? QList<QUrl>{QUrl(QString::fromLatin1(c.url))} : QList<QUrl>{}) << c.url;
     }
 }
 
 // A story's hit opens that hit and marks the whole story read; a top slot
 // opens its lead and marks nothing.
-TEST_F(AppModelOpening, HitsAndTopSlotsOpenTheirAddresses)
+TEST_F(BrowserTest, HitsAndTopSlotsOpenTheirAddresses)
 {
     const qint64 acme = addCompany("Acme", "acme.example");
     const qint64 first = addItem(acme, "Acme recalls every widget", "reuters.com", 10, Severity::high);
@@ -83,32 +84,20 @@ TEST_F(AppModelOpening, HitsAndTopSlotsOpenTheirAddresses)
     const Story story = company("Acme")->stories.constFirst();
     ASSERT_EQ(story.itemIDs.size(), 2);
 
+    Browser browser(model());
     const TopSlot lead = model().topSlots().constFirst();
-    model().openTopSlot(lead);
+    Browser::openTopSlot(lead);
     EXPECT_EQ(opened.urls, QList<QUrl>{lead.url});
     settle();
     EXPECT_FALSE(isRead(first));
 
     opened.urls.clear();
     const SourceHit hit = story.sources.constLast();
-    model().openSourceHit(story, hit);
+    browser.openSourceHit(story, hit);
     EXPECT_EQ(opened.urls, QList<QUrl>{hit.url()});
     settle();
     EXPECT_TRUE(isRead(first));
     EXPECT_TRUE(isRead(second));
 }
 
-TEST_F(AppModelOpening, MarkAllReadReadsEveryCompanysStories)
-{
-    const qint64 acme = addCompany("Acme", "acme.example");
-    const qint64 globex = addCompany("Globex", "globex.example");
-    const qint64 ours = addItem(acme, "Acme opens a plant", "reuters.com", 10);
-    const qint64 theirs = addItem(globex, "Globex hires", "apnews.com", 20);
-    EXPECT_FALSE(isRead(ours));
-
-    model().markAllRead();
-    EXPECT_TRUE(waitUntil([&] { return isRead(ours) && isRead(theirs); }));
-    EXPECT_TRUE(t.store->items(acme, 10).constFirst().isRead);
-}
-
-#include "AppModelOpeningTest.moc"
+#include "BrowserTest.moc"

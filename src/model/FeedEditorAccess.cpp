@@ -1,10 +1,11 @@
 // Feeds that need access: their secrets go to the secret store, never the
 // database, and a feed is kept with an access only once its secret is.
 
-#include "AppModel.h"
+#include "FeedEditor.h"
 
+#include "AppModel.h"
 #include "FeedAccess.h"
-#include "Scanner.h"
+#include "ScanSchedule.h"
 #include "SecretStore.h"
 #include "Store.h"
 #include "StoreFailures.h"
@@ -32,7 +33,7 @@ AccessOutcome outcomeOf(SecretStatus status)
 
 }
 
-int AppModel::addFeedWithAccess(qint64 companyId, SourceKind kind, const QString &url, const QString &title,
+int FeedEditor::addFeedWithAccess(qint64 companyId, SourceKind kind, const QString &url, const QString &title,
                                 SourceAuth auth, const QString &name, const QString &secret)
 {
     const int request = ++m_accessRequests;
@@ -40,7 +41,7 @@ int AppModel::addFeedWithAccess(qint64 companyId, SourceKind kind, const QString
     return request;
 }
 
-QCoro::Task<> AppModel::keepNewFeed(int request, qint64 companyId, SourceKind kind, QString url, QString title,
+QCoro::Task<> FeedEditor::keepNewFeed(int request, qint64 companyId, SourceKind kind, QString url, QString title,
                                     SourceAuth auth, FeedSecret secret)
 {
     if (!FeedAccess::needsSecret(auth) || !FeedAccess::isSendable(auth, secret)) {
@@ -66,8 +67,8 @@ QCoro::Task<> AppModel::keepNewFeed(int request, qint64 companyId, SourceKind ki
         co_return;
     }
 
-    const QPointer<AppModel> self(this);
-    const SecretStatus kept = co_await m_scanner.secrets().write(*id, secret);
+    const QPointer<FeedEditor> self(this);
+    const SecretStatus kept = co_await m_secrets.write(*id, secret);
     if (!self)
         co_return;
     if (kept != SecretStatus::done) {
@@ -76,25 +77,27 @@ QCoro::Task<> AppModel::keepNewFeed(int request, qint64 companyId, SourceKind ki
         co_return;
     }
     ignoringErrors([&] { m_store.setSourceEnabled(true, *id); });
-    requestReload();
-    rescan(companyId);
+    m_model.requestReload();
+    m_schedule.rescan(companyId);
     settleAccess(request, AccessOutcome::saved);
 }
 
-int AppModel::updateFeedWithAccess(qint64 id, qint64 companyId, SourceKind kind, const QString &url,
-                                   const QString &title, SourceAuth auth, const QString &name, const QString &secret)
+int FeedEditor::updateFeedWithAccess(qint64 feedId, SourceKind kind, const QString &url, const QString &title,
+                                     SourceAuth auth, const QString &name, const QString &secret)
 {
     const int request = ++m_accessRequests;
-    keepFeedAccess(request, id, companyId, kind, url, title, auth, FeedSecret{name, secret});
+    if (const std::optional<SourceRecord> feed = stored(feedId))
+        keepFeedAccess(request, *feed, kind, url, title, auth, FeedSecret{name, secret});
+    else
+        settleAccess(request, AccessOutcome::notStored);
     return request;
 }
 
-QCoro::Task<> AppModel::keepFeedAccess(int request, qint64 id, qint64 companyId, SourceKind kind, QString url,
-                                       QString title, SourceAuth auth, FeedSecret secret)
+QCoro::Task<> FeedEditor::keepFeedAccess(int request, SourceRecord feed, SourceKind kind, QString url, QString title,
+                                         SourceAuth auth, FeedSecret secret)
 {
-    const QList<SourceRecord> feeds = orEmpty([&] { return m_store.sources(companyId); });
-    const auto stored = std::ranges::find(feeds, std::optional(id), &SourceRecord::id);
-    const SourceAuth before = stored != feeds.end() ? stored->auth : SourceAuth::none;
+    const qint64 id = feed.storedId();
+    const SourceAuth before = feed.auth;
     const bool typed = !secret.name.isEmpty() || !secret.secret.isEmpty();
     const bool replaces = FeedAccess::needsSecret(auth) && (auth != before || typed);
     if (auth == SourceAuth::oauth || (replaces && !FeedAccess::isSendable(auth, secret))) {
@@ -104,12 +107,12 @@ QCoro::Task<> AppModel::keepFeedAccess(int request, qint64 id, qint64 companyId,
 
     // The secret changes first: a feed is never stored with an access whose
     // secret the store does not hold, nor open with its secret left behind.
-    const QPointer<AppModel> self(this);
+    const QPointer<FeedEditor> self(this);
     SecretStatus status = SecretStatus::done;
     if (replaces)
-        status = co_await m_scanner.secrets().write(id, secret);
+        status = co_await m_secrets.write(id, secret);
     else if (!FeedAccess::needsSecret(auth) && FeedAccess::needsSecret(before))
-        status = co_await m_scanner.secrets().remove(id);
+        status = co_await m_secrets.remove(id);
     if (!self)
         co_return;
     if (status != SecretStatus::done) {
@@ -120,33 +123,14 @@ QCoro::Task<> AppModel::keepFeedAccess(int request, qint64 id, qint64 companyId,
         m_store.updateFeed(id, kind, url, title);
         m_store.setSourceAuth(auth, id);
     });
-    requestReload();
-    rescan(companyId);
+    m_model.requestReload();
+    m_schedule.rescan(feed.companyId);
     settleAccess(request, AccessOutcome::saved);
 }
 
-void AppModel::settleAccess(int request, AccessOutcome outcome)
+void FeedEditor::settleAccess(int request, AccessOutcome outcome)
 {
     // Never before the form that asked has the request's number.
     QMetaObject::invokeMethod(
         this, [this, request, outcome] { Q_EMIT accessSaved(request, outcome); }, Qt::QueuedConnection);
-}
-
-void AppModel::removeFeed(const SourceRecord &feed)
-{
-    if (!feed.id)
-        return;
-    try {
-        m_store.removeSource(*feed.id);
-    } catch (const DatabaseError &error) {
-        qCWarning(lcStore, "could not remove feed %lld: %s", static_cast<long long>(*feed.id), error.what());
-        return;
-    }
-    forgetSecretsOf({feed});
-    requestReload();
-}
-
-void AppModel::forgetSecretsOf(const QList<SourceRecord> &removedFeeds)
-{
-    m_scanner.secrets().forget(FeedAccess::keepingSecrets(removedFeeds));
 }

@@ -4,9 +4,9 @@
 
 namespace {
 
-using AppModelSettings = ModelTest;
+using PreferencesTest = ModelTest;
 
-TEST_F(AppModelSettings, StoredValuesReadByTheirRules)
+TEST_F(PreferencesTest, StoredValuesReadByTheirRules)
 {
     const struct {
         const char *what;
@@ -35,20 +35,20 @@ TEST_F(AppModelSettings, StoredValuesReadByTheirRules)
             stored.setValue(value.key(), value.value());
         stored.sync();
 
-        AppModel model(*t.store, scanner);
-        EXPECT_EQ(model.scanIntervalMinutes(), c.interval) << c.what;
-        EXPECT_EQ(model.retentionDays(), c.retention) << c.what;
-        EXPECT_EQ(model.hoverReveal(), c.reveal) << c.what;
-        EXPECT_EQ(model.learnSources(), c.learn) << c.what;
+        const Preferences preferences;
+        EXPECT_EQ(preferences.scanIntervalMinutes(), c.interval) << c.what;
+        EXPECT_EQ(preferences.retentionDays(), c.retention) << c.what;
+        EXPECT_EQ(preferences.hoverReveal(), c.reveal) << c.what;
+        EXPECT_EQ(preferences.learnSources(), c.learn) << c.what;
     }
 }
 
-TEST_F(AppModelSettings, ChangesAreKeptForTheNextStart)
+TEST_F(PreferencesTest, ChangesAreKeptForTheNextStart)
 {
-    model().setScanIntervalMinutes(60);
-    model().setRetentionDays(0);
-    model().setHoverReveal(HoverReveal::tooltip);
-    model().setLearnSources(LearnSources::addDisabled);
+    parts().preferences.setScanIntervalMinutes(60);
+    parts().preferences.setRetentionDays(0);
+    parts().preferences.setHoverReveal(HoverReveal::tooltip);
+    parts().preferences.setLearnSources(LearnSources::addDisabled);
 
     const QSettings stored = settings();
     EXPECT_EQ(stored.value("scanIntervalMinutes").toInt(), 60);
@@ -57,41 +57,41 @@ TEST_F(AppModelSettings, ChangesAreKeptForTheNextStart)
     EXPECT_EQ(stored.value("learnSources").toString(), "addDisabled");
 }
 
-TEST_F(AppModelSettings, ScanPeriodInMinutesUpToAnHour)
+TEST_F(PreferencesTest, ScanPeriodInMinutesUpToAnHour)
 {
     const struct {
         int minutes;
         QString period;
     } cases[] = {{15, "15m"}, {59, "59m"}, {60, "1h"}, {90, "1h"}, {120, "2h"}};
     for (const auto &c : cases) {
-        model().setScanIntervalMinutes(c.minutes);
-        EXPECT_EQ(model().scanPeriod(), c.period) << c.minutes;
+        parts().preferences.setScanIntervalMinutes(c.minutes);
+        EXPECT_EQ(parts().preferences.scanPeriod(), c.period) << c.minutes;
     }
 }
 
-TEST_F(AppModelSettings, ANewIntervalRestartsTheScheduleWithoutScanning)
+TEST_F(PreferencesTest, ANewIntervalRestartsTheScheduleWithoutScanning)
 {
-    EXPECT_FALSE(model().nextScan().isValid());
+    EXPECT_FALSE(schedule().nextScan().isValid());
     const QDateTime now = QDateTime::currentDateTimeUtc();
     scanner.setClock([&] { return now; }, [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; });
-    model().setScanIntervalMinutes(60);
-    EXPECT_EQ(model().nextScan(), now.addSecs(3600));
-    EXPECT_FALSE(model().isScanning());
-    EXPECT_FALSE(model().lastScan().isValid());
+    parts().preferences.setScanIntervalMinutes(60);
+    EXPECT_EQ(schedule().nextScan(), now.addSecs(3600));
+    EXPECT_FALSE(schedule().isScanning());
+    EXPECT_FALSE(schedule().lastScan().isValid());
 
     // An interval below a minute would scan without pause; it reads as 15.
-    model().setScanIntervalMinutes(0);
-    EXPECT_EQ(model().scanIntervalMinutes(), 15);
+    parts().preferences.setScanIntervalMinutes(0);
+    EXPECT_EQ(parts().preferences.scanIntervalMinutes(), 15);
     EXPECT_EQ(settings().value("scanIntervalMinutes").toInt(), 15);
 }
 
-TEST_F(AppModelSettings, LearningOnFilesTheOutletsItemsNamed)
+TEST_F(PreferencesTest, LearningOnFilesTheOutletsItemsNamed)
 {
     const qint64 acme = addCompany("Acme", "acme.example");
     addItem(acme, "Acme in a small paper", "smallpaper.example", 10);
     ASSERT_TRUE(model().companies().first().stories.isEmpty());
 
-    model().setLearnSources(LearnSources::addEnabled);
+    parts().preferences.setLearnSources(LearnSources::addEnabled);
     settle();
 
     EXPECT_EQ(model().companies().first().stories.size(), 1);
