@@ -58,6 +58,10 @@ Item {
                 text: row.kindLabel
                 font: PanelFonts.panelDetail
                 color: PanelPalette.ink3
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: 24
             }
 
             Item {
