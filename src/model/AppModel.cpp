@@ -31,7 +31,7 @@ AppModel::AppModel(Store &store, Preferences &preferences, QObject *parent)
     reload();
 
     if (qEnvironmentVariable("PELMOR_DEMO_POPULATING") == u"1" && !m_companies.isEmpty()) {
-        m_populating.insert(m_companies.first().id, QStringLiteral("Reading 4 feeds"));
+        m_populating.insert(m_companies.first().id, 4);
         reload();
     }
 }
@@ -190,10 +190,10 @@ void AppModel::publish(const ModelSnapshot &snapshot)
     update(m_thinCoverageNote, snapshot.thinCoverageNote, &AppModel::thinCoverageNoteChanged);
 }
 
-void AppModel::setPopulating(qint64 companyId, const std::optional<QString> &status)
+void AppModel::setPopulating(qint64 companyId, std::optional<int> feedsReading)
 {
-    if (status)
-        m_populating.insert(companyId, *status);
+    if (feedsReading)
+        m_populating.insert(companyId, *feedsReading);
     else
         m_populating.remove(companyId);
     Q_EMIT populatingChanged();

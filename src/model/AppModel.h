@@ -62,7 +62,9 @@ class AppModel : public QObject
     Q_PROPERTY(PaywalledCoverage paywalledCoverage READ paywalledCoverage NOTIFY catalogChanged)
 
 public:
-    using Populating = QMap<qint64, QString>;
+    // Company id to the feeds its first fill reads, 0 while it still looks
+    // for them.
+    using Populating = QMap<qint64, int>;
 
     // Files the tracked companies' sites and the outlets seen so far, then
     // reads everything.
@@ -141,9 +143,9 @@ public:
     Q_INVOKABLE void toggleDisplay(const QString &publisherId);
     Q_INVOKABLE void setDisplayed(bool shown, const QStringList &publisherIds);
 
-    // For the writers. A company being filled shows a status until it is
-    // done; none takes it away.
-    void setPopulating(qint64 companyId, const std::optional<QString> &status);
+    // For the writers. A company being filled shows how many feeds it reads
+    // (0 while looking for them) until it is done; none takes it away.
+    void setPopulating(qint64 companyId, std::optional<int> feedsReading);
     // Changes the feeds with these ids as a write just did in the store, in
     // the feed rows and counts at once.
     void changeFeeds(const QSet<qint64> &feedIds, const std::function<void(SourceRecord &)> &change);

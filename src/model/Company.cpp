@@ -5,7 +5,7 @@
 #include <algorithm>
 
 Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &sources, const CompanyItems &items,
-                       const QList<qsizetype> &shown, const QString &status, const QDateTime &now)
+                       const QList<qsizetype> &shown, int feedsReading, const QDateTime &now)
 {
     Company built{
         .id = company.id.value_or(0),
@@ -13,7 +13,7 @@ Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &
         .domain = company.domain,
         .tint = colour(company.tint),
         .logoPath = company.logoPath,
-        .status = status,
+        .feedsReading = feedsReading,
     };
 
     const QList<QList<qsizetype>> clusters = items.stories(shown);

@@ -27,13 +27,6 @@ CompanyEditor::CompanyEditor(Store &store, SecretStore &secrets, AppModel &model
 {
 }
 
-QString CompanyEditor::readingStatus(qsizetype feedCount)
-{
-    if (feedCount == 1)
-        return QStringLiteral("Reading 1 feed");
-    return QStringLiteral("Reading ") + QString::number(feedCount) + QStringLiteral(" feeds");
-}
-
 LinkDraft CompanyEditor::linkDraft(LinkKind kind, const QString &label, const QString &url) const
 {
     return {.kind = kind, .label = label, .url = url};
@@ -111,7 +104,7 @@ QCoro::Task<> CompanyEditor::populate(CompanyDraft draft, CompanyRecord company,
     const QString domain = company.domain;
     const qint64 id = *company.id;
     ignoringErrors([&] { m_store.fileCompanySites(); });
-    m_model.setPopulating(id, QStringLiteral("Looking for feeds"));
+    m_model.setPopulating(id, 0);
 
     const Discovery::DiscoveryResult found = co_await Discovery::run(domain, draft.name);
     if (!self)
@@ -131,7 +124,7 @@ QCoro::Task<> CompanyEditor::populate(CompanyDraft draft, CompanyRecord company,
 
     qsizetype feedCount = 0;
     ignoringErrors([&] { feedCount = m_store.sources(id).size(); });
-    m_model.setPopulating(id, readingStatus(feedCount));
+    m_model.setPopulating(id, int(feedCount));
 
     if (found.logo) {
         const auto outcome = co_await CompanyFiling::adoptLogo(m_store, id, domain, *found.logo);

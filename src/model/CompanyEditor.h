@@ -67,9 +67,6 @@ public:
     // Stores a level; `other` stands for a stored text and is never written.
     Q_INVOKABLE void setNotifyLevel(qint64 companyId, NotifyLevels::NotifyLevel level);
 
-    // The status of a company whose feeds are first being read.
-    static QString readingStatus(qsizetype feedCount);
-
 Q_SIGNALS:
     void logoImageTaken(qint64 companyId, bool adopted);
 

@@ -206,7 +206,7 @@ void SnapshotBuilder::build(const CompanyRecord &record, CompanyItems &items, co
     tally.collected = static_cast<int>(collected.size());
     items.prepare(shown, frame.stampForms);
     m_tallies.insert(id, std::move(tally));
-    Company company = Company::build(record, frame.feedsByCompany.value(id), items, shown, view.populating.value(id),
+    Company company = Company::build(record, frame.feedsByCompany.value(id), items, shown, view.populating.value(id, -1),
                                      frame.stampForms.now());
     const auto place = std::ranges::find(m_companies, id, &Company::id);
     if (place == m_companies.end())

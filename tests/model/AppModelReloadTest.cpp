@@ -359,8 +359,8 @@ TEST_F(AppModelReload, ADemonstrationShowsTheFirstCompanyBeingFilled)
     ScopedEnvironment populating{"PELMOR_DEMO_POPULATING", QString("1")};
     addCompany("Bolt", "bolt.example");
     addCompany("Acme", "acme.example");
-    EXPECT_EQ(model().companies().first().status, "Reading 4 feeds");
-    EXPECT_EQ(model().companies().last().status, "");
+    EXPECT_EQ(model().companies().first().feedsReading, 4);
+    EXPECT_EQ(model().companies().last().feedsReading, -1);
 }
 
 TEST_F(AppModelReload, OwnSitesAreFiledAndRankFirst)

@@ -94,7 +94,7 @@ TEST_F(ListModels, RolesCarryTheViewValues)
     EXPECT_EQ(value("severity").value<Severity>(), Severity::high);
     EXPECT_EQ(value("storyCount").toInt(), 3);
     EXPECT_EQ(value("feedCount").toInt(), 1);
-    EXPECT_EQ(value("status").toString(), "");
+    EXPECT_EQ(value("feedsReading").toInt(), -1);
     EXPECT_EQ(value("company").value<Company>().name, "Acme");
 
     const auto stories = listOver<StoryListModel>();
