@@ -409,6 +409,17 @@
             <numerusform>%n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Looking for feeds</source>
+        <translation>Sucht Feeds</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n feed(s)</source>
+        <translation>
+            <numerusform>Liest %n Feed</numerusform>
+            <numerusform>Liest %n Feeds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CompanyDetail</name>

@@ -409,6 +409,17 @@
             <numerusform>%n more</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Looking for feeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n feed(s)</source>
+        <translation>
+            <numerusform>Reading %n feed</numerusform>
+            <numerusform>Reading %n feeds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CompanyDetail</name>

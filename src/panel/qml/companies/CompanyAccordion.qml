@@ -15,12 +15,14 @@ ColumnLayout {
     required property color tint
     required property string logoPath
     required property var severity
-    required property string status
+    required property int feedsReading
     required property int storyCount
     required property bool isOpen
     required property Navigation navigation
 
-    readonly property bool isPopulating: status.length > 0
+    readonly property bool isPopulating: feedsReading >= 0
+    readonly property string status: feedsReading === 0 ? qsTr("Looking for feeds")
+                                                        : qsTr("Reading %n feed(s)", "", feedsReading)
     readonly property string countHelp: isPopulating
         ? status
         : qsTr("%n story(s) — open %1", "", storyCount).arg(name)
