@@ -174,7 +174,7 @@ void AppModel::publish(const ModelSnapshot &snapshot)
         update(m_topSlots, {}, &AppModel::topSlotsChanged);
         m_publishersByCompany.clear();
         update(m_publishers, {}, &AppModel::publishersChanged);
-        update(m_thinCoverageNote, {}, &AppModel::thinCoverageNoteChanged);
+        update(m_thinCompanies, {}, &AppModel::thinCompaniesChanged);
         return;
     }
     update(m_catalog, snapshot.catalog, &AppModel::catalogChanged);
@@ -187,7 +187,7 @@ void AppModel::publish(const ModelSnapshot &snapshot)
     update(m_feedCount, snapshot.feedCounts.enabled, &AppModel::feedCountChanged);
     update(m_failingCount, snapshot.feedCounts.failing, &AppModel::failingCountChanged);
     update(m_topSlots, snapshot.topSlots, &AppModel::topSlotsChanged);
-    update(m_thinCoverageNote, snapshot.thinCoverageNote, &AppModel::thinCoverageNoteChanged);
+    update(m_thinCompanies, snapshot.thinCompanies, &AppModel::thinCompaniesChanged);
 }
 
 void AppModel::setPopulating(qint64 companyId, std::optional<int> feedsReading)

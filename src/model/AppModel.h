@@ -57,7 +57,7 @@ class AppModel : public QObject
     Q_PROPERTY(int catalogCount READ catalogCount NOTIFY catalogChanged)
     Q_PROPERTY(int enabledCatalogCount READ enabledCatalogCount NOTIFY catalogChanged)
     Q_PROPERTY(TimeWindows::TimeWindow window READ window WRITE setWindow NOTIFY windowChanged)
-    Q_PROPERTY(QString thinCoverageNote READ thinCoverageNote NOTIFY thinCoverageNoteChanged)
+    Q_PROPERTY(QStringList thinCompanies READ thinCompanies NOTIFY thinCompaniesChanged)
     Q_PROPERTY(int clearableSourceCount READ clearableSourceCount NOTIFY catalogChanged)
     Q_PROPERTY(PaywalledCoverage paywalledCoverage READ paywalledCoverage NOTIFY catalogChanged)
 
@@ -87,7 +87,7 @@ public:
     [[nodiscard]] int enabledCatalogCount() const;
     // The hidden outlets' domains.
     [[nodiscard]] const QSet<QString> &hiddenPublishers() const { return m_hiddenPublishers; }
-    [[nodiscard]] QString thinCoverageNote() const { return m_thinCoverageNote; }
+    [[nodiscard]] QStringList thinCompanies() const { return m_thinCompanies; }
     // Learned outlets that are switched off: what clearing them would remove.
     [[nodiscard]] int clearableSourceCount() const;
     [[nodiscard]] PaywalledCoverage paywalledCoverage() const;
@@ -169,7 +169,7 @@ Q_SIGNALS:
     void catalogChanged();
     void hiddenPublishersChanged();
     void windowChanged();
-    void thinCoverageNoteChanged();
+    void thinCompaniesChanged();
     // After a scan: the stories worth a desktop notification.
     void storiesArrived(const QList<StoryNotice> &notices);
     // Everything asked of the builder so far is published.
@@ -219,7 +219,7 @@ private:
     QList<SourceRecord> m_feeds;
     QList<CatalogRecord> m_catalog;
     QSet<QString> m_hiddenPublishers;
-    QString m_thinCoverageNote;
+    QStringList m_thinCompanies;
     TimeWindow m_window = TimeWindow::day;
     // Reads and builds what is published, off this thread.
     SnapshotReader m_reader;

@@ -61,5 +61,7 @@ struct ModelSnapshot {
     QList<CatalogRecord> catalog;
     FeedCounts feedCounts;
     int storedItemCount = 0;
-    QString thinCoverageNote;
+    // With learning off, the companies showing few of the outlets collected
+    // for them, for the panel's coverage note.
+    QStringList thinCompanies;
 };

@@ -236,11 +236,11 @@ ModelSnapshot SnapshotBuilder::snapshot(const SnapshotView &view) const
     snapshot.publishers = Publisher::rank(allCounts, context);
     snapshot.feedCounts = FeedCounts::of(m_feeds);
     snapshot.topSlots = TopSlot::build(snapshot.companies, view.lastScan);
-    snapshot.thinCoverageNote = coverageNote(snapshot, view);
+    snapshot.thinCompanies = thinCompanies(snapshot, view);
     return snapshot;
 }
 
-QString SnapshotBuilder::coverageNote(const ModelSnapshot &snapshot, const SnapshotView &view) const
+QStringList SnapshotBuilder::thinCompanies(const ModelSnapshot &snapshot, const SnapshotView &view) const
 {
     if (view.learnSources != LearnSources::off)
         return {};
@@ -253,13 +253,5 @@ QString SnapshotBuilder::coverageNote(const ModelSnapshot &snapshot, const Snaps
         if (ranked <= 2 && ranked < tally->collected)
             thin.append(company.name);
     }
-    if (thin.isEmpty())
-        return {};
-    QString who = thin.first();
-    if (thin.size() > 1) {
-        who += QStringLiteral(" and ") + QString::number(thin.size() - 1) + QStringLiteral(" other")
-            + (thin.size() == 2 ? QString() : QStringLiteral("s"));
-    }
-    return QStringLiteral("Few outlets showing for ") + who
-        + QStringLiteral(". Learning new sources is off, so items from outlets outside your list are kept but not shown.");
+    return thin;
 }
