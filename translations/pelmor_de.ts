@@ -494,6 +494,17 @@
         <source>turn on</source>
         <translation>einschalten</translation>
     </message>
+    <message>
+        <source>Few outlets showing for %1. Learning new sources is off, so items from outlets outside your list are kept but not shown.</source>
+        <translation>Wenige Quellen sichtbar bei %1. Neue Quellen werden nicht aufgenommen; Beiträge von Quellen außerhalb Ihrer Liste werden behalten, aber nicht gezeigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n other(s)</source>
+        <translation>
+            <numerusform>%1 und %n weiterer Firma</numerusform>
+            <numerusform>%1 und %n weiteren Firmen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeliveryBadge</name>

@@ -494,6 +494,17 @@
         <source>turn on</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Few outlets showing for %1. Learning new sources is off, so items from outlets outside your list are kept but not shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n other(s)</source>
+        <translation>
+            <numerusform>%1 and %n other</numerusform>
+            <numerusform>%1 and %n others</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeliveryBadge</name>

@@ -116,7 +116,7 @@ Rectangle {
         CoverageNote {
             Layout.fillWidth: true
             visible: text.length > 0
-            text: AppModel.thinCoverageNote
+            companies: AppModel.thinCompanies
         }
 
         // The outlets of the drilled company, or of all companies.
