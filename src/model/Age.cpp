@@ -7,15 +7,31 @@
 
 namespace Age {
 
-QString shortForm(qint64 minutes)
+ShortAge shortAge(qint64 minutes)
 {
     if (minutes < 1)
-        return QStringLiteral("now");
+        return {ShortUnit::now, 0};
     if (minutes < 60)
-        return QString::number(minutes) + u'm';
+        return {ShortUnit::minutes, minutes};
     if (minutes < 1440)
-        return QString::number(minutes / 60) + u'h';
-    return QString::number(minutes / 1440) + u'd';
+        return {ShortUnit::hours, minutes / 60};
+    return {ShortUnit::days, minutes / 1440};
+}
+
+QString shortForm(qint64 minutes)
+{
+    const auto [unit, count] = shortAge(minutes);
+    switch (unit) {
+    case ShortUnit::now:
+        break;
+    case ShortUnit::minutes:
+        return QString::number(count) + u'm';
+    case ShortUnit::hours:
+        return QString::number(count) + u'h';
+    case ShortUnit::days:
+        return QString::number(count) + u'd';
+    }
+    return QStringLiteral("now");
 }
 
 namespace {

@@ -7,8 +7,16 @@
 // How long ago something happened, as the panel and reports write it.
 namespace Age {
 
-// "now" under a minute (and for times ahead), then minutes, hours or days:
-// "59m", "1h", "23h", "1d".
+// An age in the largest unit that keeps it whole: under a minute (and for
+// times ahead) it is now, then minutes, hours or days.
+enum class ShortUnit { now, minutes, hours, days };
+struct ShortAge {
+    ShortUnit unit;
+    qint64 count;
+};
+ShortAge shortAge(qint64 minutes);
+
+// The short age in the command line's words: "now", "59m", "1h", "23h", "1d".
 QString shortForm(qint64 minutes);
 
 // How stamp() writes when something appeared: the time of day for today,

@@ -31,7 +31,7 @@ AppModel::AppModel(Store &store, Preferences &preferences, QObject *parent)
     reload();
 
     if (qEnvironmentVariable("PELMOR_DEMO_POPULATING") == u"1" && !m_companies.isEmpty()) {
-        m_populating.insert(m_companies.first().id, QStringLiteral("Reading 4 feeds"));
+        m_populating.insert(m_companies.first().id, 4);
         reload();
     }
 }
@@ -174,7 +174,7 @@ void AppModel::publish(const ModelSnapshot &snapshot)
         update(m_topSlots, {}, &AppModel::topSlotsChanged);
         m_publishersByCompany.clear();
         update(m_publishers, {}, &AppModel::publishersChanged);
-        update(m_thinCoverageNote, {}, &AppModel::thinCoverageNoteChanged);
+        update(m_thinCompanies, {}, &AppModel::thinCompaniesChanged);
         return;
     }
     update(m_catalog, snapshot.catalog, &AppModel::catalogChanged);
@@ -187,13 +187,13 @@ void AppModel::publish(const ModelSnapshot &snapshot)
     update(m_feedCount, snapshot.feedCounts.enabled, &AppModel::feedCountChanged);
     update(m_failingCount, snapshot.feedCounts.failing, &AppModel::failingCountChanged);
     update(m_topSlots, snapshot.topSlots, &AppModel::topSlotsChanged);
-    update(m_thinCoverageNote, snapshot.thinCoverageNote, &AppModel::thinCoverageNoteChanged);
+    update(m_thinCompanies, snapshot.thinCompanies, &AppModel::thinCompaniesChanged);
 }
 
-void AppModel::setPopulating(qint64 companyId, const std::optional<QString> &status)
+void AppModel::setPopulating(qint64 companyId, std::optional<int> feedsReading)
 {
-    if (status)
-        m_populating.insert(companyId, *status);
+    if (feedsReading)
+        m_populating.insert(companyId, *feedsReading);
     else
         m_populating.remove(companyId);
     Q_EMIT populatingChanged();

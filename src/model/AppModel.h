@@ -57,12 +57,14 @@ class AppModel : public QObject
     Q_PROPERTY(int catalogCount READ catalogCount NOTIFY catalogChanged)
     Q_PROPERTY(int enabledCatalogCount READ enabledCatalogCount NOTIFY catalogChanged)
     Q_PROPERTY(TimeWindows::TimeWindow window READ window WRITE setWindow NOTIFY windowChanged)
-    Q_PROPERTY(QString thinCoverageNote READ thinCoverageNote NOTIFY thinCoverageNoteChanged)
+    Q_PROPERTY(QStringList thinCompanies READ thinCompanies NOTIFY thinCompaniesChanged)
     Q_PROPERTY(int clearableSourceCount READ clearableSourceCount NOTIFY catalogChanged)
     Q_PROPERTY(PaywalledCoverage paywalledCoverage READ paywalledCoverage NOTIFY catalogChanged)
 
 public:
-    using Populating = QMap<qint64, QString>;
+    // Company id to the feeds its first fill reads, 0 while it still looks
+    // for them.
+    using Populating = QMap<qint64, int>;
 
     // Files the tracked companies' sites and the outlets seen so far, then
     // reads everything.
@@ -85,7 +87,7 @@ public:
     [[nodiscard]] int enabledCatalogCount() const;
     // The hidden outlets' domains.
     [[nodiscard]] const QSet<QString> &hiddenPublishers() const { return m_hiddenPublishers; }
-    [[nodiscard]] QString thinCoverageNote() const { return m_thinCoverageNote; }
+    [[nodiscard]] QStringList thinCompanies() const { return m_thinCompanies; }
     // Learned outlets that are switched off: what clearing them would remove.
     [[nodiscard]] int clearableSourceCount() const;
     [[nodiscard]] PaywalledCoverage paywalledCoverage() const;
@@ -141,9 +143,9 @@ public:
     Q_INVOKABLE void toggleDisplay(const QString &publisherId);
     Q_INVOKABLE void setDisplayed(bool shown, const QStringList &publisherIds);
 
-    // For the writers. A company being filled shows a status until it is
-    // done; none takes it away.
-    void setPopulating(qint64 companyId, const std::optional<QString> &status);
+    // For the writers. A company being filled shows how many feeds it reads
+    // (0 while looking for them) until it is done; none takes it away.
+    void setPopulating(qint64 companyId, std::optional<int> feedsReading);
     // Changes the feeds with these ids as a write just did in the store, in
     // the feed rows and counts at once.
     void changeFeeds(const QSet<qint64> &feedIds, const std::function<void(SourceRecord &)> &change);
@@ -166,7 +168,7 @@ Q_SIGNALS:
     void feedsChanged();
     void catalogChanged();
     void windowChanged();
-    void thinCoverageNoteChanged();
+    void thinCompaniesChanged();
     // After a scan: the stories worth a desktop notification.
     void storiesArrived(const QList<StoryNotice> &notices);
     // Everything asked of the builder so far is published.
@@ -216,7 +218,7 @@ private:
     QList<SourceRecord> m_feeds;
     QList<CatalogRecord> m_catalog;
     QSet<QString> m_hiddenPublishers;
-    QString m_thinCoverageNote;
+    QStringList m_thinCompanies;
     TimeWindow m_window = TimeWindow::day;
     // Reads and builds what is published, off this thread.
     SnapshotReader m_reader;

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &sources, const CompanyItems &items,
-                       const QList<qsizetype> &shown, const QString &status, const QDateTime &now)
+                       const QList<qsizetype> &shown, int feedsReading, const QDateTime &now)
 {
-    return build(company, sources, storiesOf(company.id.value_or(0), items, shown), status, now);
+    return build(company, sources, storiesOf(company.id.value_or(0), items, shown), feedsReading, now);
 }
 
 QList<Story> Company::storiesOf(qint64 companyId, const CompanyItems &items, const QList<qsizetype> &shown)
@@ -21,7 +21,7 @@ QList<Story> Company::storiesOf(qint64 companyId, const CompanyItems &items, con
 }
 
 Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &sources, const QList<Story> &stories,
-                       const QString &status, const QDateTime &now)
+                       int feedsReading, const QDateTime &now)
 {
     Company built{
         .id = company.id.value_or(0),
@@ -29,7 +29,7 @@ Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &
         .domain = company.domain,
         .tint = colour(company.tint),
         .logoPath = company.logoPath,
-        .status = status,
+        .feedsReading = feedsReading,
     };
 
     built.stories.reserve(stories.size());

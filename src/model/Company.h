@@ -25,7 +25,7 @@ struct Company {
     Q_PROPERTY(int feedCount MEMBER feedCount CONSTANT)
     Q_PROPERTY(int failingFeeds MEMBER failingFeeds CONSTANT)
     Q_PROPERTY(qint64 lastUpdatedMinutes MEMBER lastUpdatedMinutes CONSTANT)
-    Q_PROPERTY(QString status MEMBER status CONSTANT)
+    Q_PROPERTY(int feedsReading MEMBER feedsReading CONSTANT)
     Q_PROPERTY(QList<Story> stories MEMBER stories CONSTANT)
 
 public:
@@ -42,17 +42,17 @@ public:
     int feedCount = 0; // enabled feeds
     int failingFeeds = 0; // feeds failing at least once in a row, enabled or not
     qint64 lastUpdatedMinutes = never; // since its newest shown item
-    QString status; // while its feeds are first read; empty otherwise
+    int feedsReading = -1; // while first filled: the feeds read, 0 while looking for them; -1 otherwise
     QList<Story> stories; // gravest first, then newest
 
     // The company with its feeds and the items it shows (positions in items,
     // all prepared), grouped into stories.
     static Company build(const CompanyRecord &company, const QList<SourceRecord> &sources, const CompanyItems &items,
-                         const QList<qsizetype> &shown, const QString &status, const QDateTime &now);
+                         const QList<qsizetype> &shown, int feedsReading, const QDateTime &now);
     // The same from its stories as Story::from makes them without a time,
     // in the order of their clusters: each is given its age as of now.
     static Company build(const CompanyRecord &company, const QList<SourceRecord> &sources,
-                         const QList<Story> &stories, const QString &status, const QDateTime &now);
+                         const QList<Story> &stories, int feedsReading, const QDateTime &now);
     // The stories of the items at these positions, all prepared, without
     // their ages, in the order of their clusters.
     static QList<Story> storiesOf(qint64 companyId, const CompanyItems &items, const QList<qsizetype> &shown);

@@ -17,18 +17,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The status of a company whose feeds are first being read.
-QString readingStatus(qsizetype feedCount)
-{
-    if (feedCount == 1)
-        return QStringLiteral("Reading 1 feed");
-    return QStringLiteral("Reading ") + QString::number(feedCount) + QStringLiteral(" feeds");
-}
-
-}
-
 CompanyEditor::CompanyEditor(Store &store, SecretStore &secrets, AppModel &model, ScanSchedule &schedule,
                              QObject *parent)
     : QObject(parent)
@@ -116,7 +104,7 @@ QCoro::Task<> CompanyEditor::populate(CompanyDraft draft, CompanyRecord company,
     const QString domain = company.domain;
     const qint64 id = *company.id;
     ignoringErrors([&] { m_store.fileCompanySites(); });
-    m_model.setPopulating(id, QStringLiteral("Looking for feeds"));
+    m_model.setPopulating(id, 0);
 
     const Discovery::DiscoveryResult found = co_await Discovery::run(domain, draft.name);
     if (!self)
@@ -136,7 +124,7 @@ QCoro::Task<> CompanyEditor::populate(CompanyDraft draft, CompanyRecord company,
 
     qsizetype feedCount = 0;
     ignoringErrors([&] { feedCount = m_store.sources(id).size(); });
-    m_model.setPopulating(id, readingStatus(feedCount));
+    m_model.setPopulating(id, int(feedCount));
 
     if (found.logo) {
         const auto outcome = co_await CompanyFiling::adoptLogo(m_store, id, domain, *found.logo);

@@ -71,8 +71,8 @@ QVariant CompanyListModel::data(const QModelIndex &index, int role) const
         return company.failingFeeds;
     case LastUpdatedMinutesRole:
         return company.lastUpdatedMinutes;
-    case StatusRole:
-        return company.status;
+    case FeedsReadingRole:
+        return company.feedsReading;
     case StoryCountRole:
         return static_cast<int>(company.stories.size());
     case IsOpenRole:
@@ -95,7 +95,7 @@ QHash<int, QByteArray> CompanyListModel::roleNames() const
         {FeedCountRole, "feedCount"},
         {FailingFeedsRole, "failingFeeds"},
         {LastUpdatedMinutesRole, "lastUpdatedMinutes"},
-        {StatusRole, "status"},
+        {FeedsReadingRole, "feedsReading"},
         {StoryCountRole, "storyCount"},
         {IsOpenRole, "isOpen"},
         {CompanyRole, "company"},

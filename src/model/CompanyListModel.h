@@ -17,7 +17,7 @@
 //   feedCount           int      enabled feeds
 //   failingFeeds        int      feeds failing at least once in a row
 //   lastUpdatedMinutes  int      since its newest shown item (very large when none)
-//   status              string   populating status, empty when none
+//   feedsReading        int      while first filled, the feeds read (0 while looking); else -1
 //   storyCount          int      stories in view
 //   isOpen              bool     its stories show beneath it (openIds)
 //   company             company  the whole value, for the model's actions
@@ -39,7 +39,7 @@ public:
         FeedCountRole,
         FailingFeedsRole,
         LastUpdatedMinutesRole,
-        StatusRole,
+        FeedsReadingRole,
         StoryCountRole,
         IsOpenRole,
         CompanyRole,

@@ -23,7 +23,7 @@
 struct SnapshotView {
     TimeWindow window = TimeWindow::day;
     QSet<QString> hiddenPublishers;
-    QMap<qint64, QString> populating; // company id to the status of its first fill
+    QMap<qint64, int> populating; // company id to the feeds its first fill reads, 0 while looking
     QDateTime lastScan;
     LearnSources learnSources = LearnSources::addEnabled;
     // The store's items as the model's own connection last saw them: a
@@ -61,5 +61,7 @@ struct ModelSnapshot {
     QList<CatalogRecord> catalog;
     FeedCounts feedCounts;
     int storedItemCount = 0;
-    QString thinCoverageNote;
+    // With learning off, the companies showing few of the outlets collected
+    // for them, for the panel's coverage note.
+    QStringList thinCompanies;
 };

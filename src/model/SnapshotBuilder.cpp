@@ -215,7 +215,7 @@ void SnapshotBuilder::build(const CompanyRecord &record, CompanyItems &items, co
         stories.shown = std::move(shown);
     }
     Company company = Company::build(record, frame.feedsByCompany.value(id), stories.stories,
-                                     view.populating.value(id), frame.stampForms.now());
+                                     view.populating.value(id, -1), frame.stampForms.now());
     const auto place = std::ranges::find(m_companies, id, &Company::id);
     if (place == m_companies.end())
         m_companies.append(std::move(company));
@@ -244,11 +244,11 @@ ModelSnapshot SnapshotBuilder::snapshot(const SnapshotView &view) const
     snapshot.publishers = Publisher::rank(allCounts, context);
     snapshot.feedCounts = FeedCounts::of(m_feeds);
     snapshot.topSlots = TopSlot::build(snapshot.companies, view.lastScan);
-    snapshot.thinCoverageNote = coverageNote(snapshot, view);
+    snapshot.thinCompanies = thinCompanies(snapshot, view);
     return snapshot;
 }
 
-QString SnapshotBuilder::coverageNote(const ModelSnapshot &snapshot, const SnapshotView &view) const
+QStringList SnapshotBuilder::thinCompanies(const ModelSnapshot &snapshot, const SnapshotView &view) const
 {
     if (view.learnSources != LearnSources::off)
         return {};
@@ -261,13 +261,5 @@ QString SnapshotBuilder::coverageNote(const ModelSnapshot &snapshot, const Snaps
         if (ranked <= 2 && ranked < tally->collected)
             thin.append(company.name);
     }
-    if (thin.isEmpty())
-        return {};
-    QString who = thin.first();
-    if (thin.size() > 1) {
-        who += QStringLiteral(" and ") + QString::number(thin.size() - 1) + QStringLiteral(" other")
-            + (thin.size() == 2 ? QString() : QStringLiteral("s"));
-    }
-    return QStringLiteral("Few outlets showing for ") + who
-        + QStringLiteral(". Learning new sources is off, so items from outlets outside your list are kept but not shown.");
+    return thin;
 }

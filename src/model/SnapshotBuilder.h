@@ -74,7 +74,7 @@ private:
     // Builds these companies again from what is kept.
     void buildAgain(const QSet<qint64> &companyIds, const SnapshotView &view);
     ModelSnapshot snapshot(const SnapshotView &view) const;
-    QString coverageNote(const ModelSnapshot &snapshot, const SnapshotView &view) const;
+    QStringList thinCompanies(const ModelSnapshot &snapshot, const SnapshotView &view) const;
 
     QString m_databasePath;
     std::unique_ptr<Store> m_store;

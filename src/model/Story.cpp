@@ -41,18 +41,16 @@ Story Story::from(qint64 companyId, const CompanyItems &items, QList<qsizetype> 
     story.id = QString::number(companyId) + u'-' + lead.clusterKey + u'-' + QString::number(lead.id.value_or(0));
     story.title = lead.title;
     story.leadPublishedAt = lead.publishedAt;
-    story.outlets = Ranking::shortName(story.sources.first().domain);
+    story.meta = Ranking::shortName(story.sources.first().domain);
     if (outlets.size() >= 2)
-        story.outlets += QStringLiteral(" +") + QString::number(outlets.size() - 1);
+        story.meta += QStringLiteral(" +") + QString::number(outlets.size() - 1);
     return story;
 }
 
 Story Story::aged(const QDateTime &now) const
 {
     Story story = *this;
-    if (story.sources.isEmpty())
-        return story;
-    story.ageMinutes = Age::minutesSince(leadPublishedAt, now);
-    story.meta = outlets + QStringLiteral(" · ") + Age::shortForm(story.ageMinutes);
+    if (!story.sources.isEmpty())
+        story.ageMinutes = Age::minutesSince(leadPublishedAt, now);
     return story;
 }

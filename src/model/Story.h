@@ -24,14 +24,12 @@ public:
     QString id; // company id, lead cluster key and lead item id, joined by "-"
     QString title;
     Severity severity = Severity::routine; // the gravest of its items
-    QString meta; // lead outlet, how many others, age
+    QString meta; // lead outlet and how many others: "reuters +2"; the panel adds the age
     QList<SourceHit> sources; // newest first
     qint64 ageMinutes = 0;
     bool isRead = false; // every item read
     QList<qint64> itemIDs; // newest first
-    // What the age is counted from, and the meta before the age.
-    QDateTime leadPublishedAt;
-    QString outlets;
+    QDateTime leadPublishedAt; // what the age is counted from
 
     // The story of one cluster of a company's items, given as positions in
     // items, all prepared, with its age as of now. Without a time, the

@@ -1,10 +1,8 @@
 #include "TopSlot.h"
 
-#include "Age.h"
-
-#include <QLocale>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -31,27 +29,22 @@ bool isBetter(const Story &a, const Story &b)
     return a.ageMinutes < b.ageMinutes;
 }
 
-QString trailOf(const Pair &pair)
+int outletsBeyondTheLead(const Story &story)
 {
     QSet<QString> domains;
-    for (const SourceHit &hit : pair.story->sources)
+    for (const SourceHit &hit : story.sources)
         domains.insert(hit.domain);
-    QString text;
-    if (domains.size() >= 2)
-        text = u'+' + QString::number(domains.size() - 1) + QStringLiteral(" · ");
-    return text + Age::shortForm(pair.story->ageMinutes) + QStringLiteral(" · ") + pair.company->name;
+    return std::max(0, int(domains.size()) - 1);
 }
 
-QString quietTrail(const QList<Pair> &pairs)
+QString newestCompany(const QList<Pair> &pairs)
 {
-    if (pairs.isEmpty())
-        return QStringLiteral("nothing yet");
-    const Pair *newest = &pairs.first();
+    const Pair *newest = nullptr;
     for (const Pair &pair : pairs) {
-        if (pair.story->ageMinutes < newest->story->ageMinutes)
+        if (!newest || pair.story->ageMinutes < newest->story->ageMinutes)
             newest = &pair;
     }
-    return QStringLiteral("last: ") + newest->company->name;
+    return newest ? newest->company->name : QString();
 }
 
 }
@@ -76,28 +69,21 @@ QList<TopSlot> TopSlot::build(const QList<Company> &companies, const QDateTime &
                 best = pair;
         }
         if (!best) {
-            lines.append({.id = label, .window = label, .title = quietLine(lastScan), .trail = quietTrail(pairs),
-                          .isQuiet = true});
+            lines.append({.id = label, .companyName = newestCompany(pairs), .lastScan = lastScan, .isQuiet = true});
             continue;
         }
         const Story &story = *best->story;
         taken.insert(story.id);
         lines.append({
             .id = label,
-            .window = label,
             .severity = story.severity,
             .title = story.title,
             .source = story.sources.isEmpty() ? QString() : story.sources.first().domain,
-            .trail = trailOf(*best),
+            .otherOutlets = outletsBeyondTheLead(story),
+            .ageMinutes = story.ageMinutes,
+            .companyName = best->company->name,
             .url = story.sources.isEmpty() ? QUrl() : story.sources.first().url(),
         });
     }
     return lines;
-}
-
-QString TopSlot::quietLine(const QDateTime &lastScan)
-{
-    if (!lastScan.isValid())
-        return QStringLiteral("Nothing scanned yet");
-    return QStringLiteral("Quiet since ") + QLocale::system().toString(lastScan.toLocalTime(), QStringLiteral("HH:mm"));
 }

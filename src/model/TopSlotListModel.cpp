@@ -26,16 +26,12 @@ QVariant TopSlotListModel::data(const QModelIndex &index, int role) const
     switch (static_cast<Role>(role)) {
     case SlotIdRole:
         return slot.id;
-    case WindowRole:
-        return slot.window;
     case SeverityRole:
         return QVariant::fromValue(slot.severity);
     case TitleRole:
         return slot.title;
     case SourceRole:
         return slot.source;
-    case TrailRole:
-        return slot.trail;
     case IsQuietRole:
         return slot.isQuiet;
     case UrlRole:
@@ -50,11 +46,9 @@ QHash<int, QByteArray> TopSlotListModel::roleNames() const
 {
     return {
         {SlotIdRole, "slotId"},
-        {WindowRole, "window"},
         {SeverityRole, "severity"},
         {TitleRole, "title"},
         {SourceRole, "source"},
-        {TrailRole, "trail"},
         {IsQuietRole, "isQuiet"},
         {UrlRole, "url"},
         {SlotRole, "slot"},

@@ -6,15 +6,14 @@
 // The three summary lines, updated in place on every reload.
 //
 // Roles (each a `required property` of a delegate):
-//   slotId    string    the slot's label, unique among the three
-//   window    string    "7d", "24h" or "1h"
+//   slotId    string    the slot's reach, "7d", "24h" or "1h"
 //   severity  Severity  the chosen story's, Severity.none when quiet
-//   title     string    the story's title, or the quiet line
+//   title     string    the story's title, empty when quiet
 //   source    string    the lead hit's outlet, empty when quiet
-//   trail     string    further outlets, age and company, or what was last seen
 //   isQuiet   bool      no story qualified
 //   url       url       the lead hit's address, empty when quiet
-//   slot      topSlot   the whole value, for AppModel.openTopSlot
+//   slot      topSlot   the whole value (further outlets, age, company, last
+//                       scan), for the row's words and AppModel.openTopSlot
 class TopSlotListModel : public AppListModel
 {
     Q_OBJECT
@@ -22,11 +21,9 @@ class TopSlotListModel : public AppListModel
 public:
     enum Role {
         SlotIdRole = Qt::UserRole + 1,
-        WindowRole,
         SeverityRole,
         TitleRole,
         SourceRole,
-        TrailRole,
         IsQuietRole,
         UrlRole,
         SlotRole,

@@ -2,43 +2,73 @@
 
 QString CatalogLabels::category(SourceCategory category)
 {
-    return SourceCategories::toText(category);
+    switch (category) {
+    case SourceCategory::company:
+        return tr("The company itself");
+    case SourceCategory::wire:
+        return tr("Wires");
+    case SourceCategory::national:
+        return tr("National");
+    case SourceCategory::trade:
+        return tr("Trade");
+    case SourceCategory::aggregator:
+        return tr("Aggregators");
+    case SourceCategory::uncategorised:
+        break;
+    }
+    return tr("Uncategorised");
 }
 
 QString CatalogLabels::paywall(Paywall paywall)
 {
-    return Paywalls::label(paywall);
+    switch (paywall) {
+    case Paywall::none:
+        return tr("Free");
+    case Paywall::metered:
+        return tr("Metered");
+    case Paywall::hard:
+        break;
+    }
+    return tr("Subscription");
 }
 
 QString CatalogLabels::paywallHelp(Paywall paywall)
 {
-    return Paywalls::explanation(paywall);
+    switch (paywall) {
+    case Paywall::none:
+        return tr("Free to read.");
+    case Paywall::metered:
+        return tr("A few articles free, then it asks you to subscribe.");
+    case Paywall::hard:
+        break;
+    }
+    return tr("Needs a subscription to read.");
 }
 
 QString CatalogLabels::policy(LearnSources policy)
 {
     switch (policy) {
     case LearnSources::addEnabled:
-        return QStringLiteral("Add and show");
+        return tr("Add and show");
     case LearnSources::addDisabled:
-        return QStringLiteral("Add, leave off");
+        return tr("Add, leave off");
     case LearnSources::off:
         break;
     }
-    return QStringLiteral("Do not add");
+    return tr("Do not add");
 }
 
 QString CatalogLabels::policyHelp(LearnSources policy)
 {
     switch (policy) {
     case LearnSources::addEnabled:
-        return QStringLiteral("Anything that publishes about a company you track is added and shown straight away. "
-                              "Nothing is withheld, and the list grows on its own.");
+        return tr("Anything that publishes about a company you track is added and shown straight away. "
+                  "Nothing is withheld, and the list grows on its own.");
     case LearnSources::addDisabled:
-        return QStringLiteral("New outlets are collected but stay off until you say otherwise. You see less, and you "
-                              "decide what the list becomes.");
+        return tr("New outlets are collected but stay off until you say otherwise. You see less, and you "
+                  "decide what the list becomes.");
     case LearnSources::off:
         break;
     }
-    return QStringLiteral("The list stays as it is. Items from an outlet that is not on it will not appear at all.");
+    return tr("The list stays as it is. Items from an outlet that is not on it will not appear at all.");
 }

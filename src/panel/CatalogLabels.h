@@ -19,7 +19,8 @@ class CatalogLabels : public QObject
 public:
     using QObject::QObject;
 
-    // The category's stored text: "Wires", "The company itself".
+    // "Wires", "The company itself": the category in the user's language (the
+    // stored text is the English one, which the command line prints).
     Q_INVOKABLE static QString category(SourceCategories::SourceCategory category);
     // "Free", "Metered", "Subscription", and the sentence that explains each.
     Q_INVOKABLE static QString paywall(Paywalls::Paywall paywall);

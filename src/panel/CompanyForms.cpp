@@ -5,11 +5,6 @@
 
 namespace {
 
-QString counted(int count, const QString &singular, const QString &plural)
-{
-    return QString::number(count) + u' ' + (count == 1 ? singular : plural);
-}
-
 QString needsFullDomain()
 {
     return CompanyForms::tr("Needs a full domain, such as example.com");
@@ -50,15 +45,16 @@ QString CompanyForms::refusalNote(AddOutcome outcome)
 QString CompanyForms::discoverySummary(int feedCount, int linkCount)
 {
     if (feedCount < 2 && linkCount == 0)
-        return QStringLiteral("Found nothing but a news search — the site declares no feeds.");
-    return QStringLiteral("Found ") + counted(feedCount, QStringLiteral("feed"), QStringLiteral("feeds")) + QStringLiteral(" and ")
-        + counted(linkCount, QStringLiteral("link"), QStringLiteral("links")) + u'.';
+        return tr("Found nothing but a news search — the site declares no feeds.");
+    //: "Found 2 feeds and 1 link."
+    return tr("Found %1 and %2.").arg(tr("%n feed(s)", nullptr, feedCount), tr("%n link(s)", nullptr, linkCount));
 }
 
 QString CompanyForms::removalWarning(const QString &name, int feedCount, int itemCount)
 {
-    return QStringLiteral("Remove ") + name + QStringLiteral(", its ") + counted(feedCount, QStringLiteral("feed"), QStringLiteral("feeds"))
-        + QStringLiteral(" and ") + counted(itemCount, QStringLiteral("stored item"), QStringLiteral("stored items")) + u'?';
+    //: "Remove Acme, its 2 feeds and 40 stored items?"
+    return tr("Remove %1, its %2 and %3?")
+        .arg(name, tr("%n feed(s)", nullptr, feedCount), tr("%n stored item(s)", nullptr, itemCount));
 }
 
 bool CompanyForms::sameTint(const QColor &a, const QColor &b)

@@ -80,7 +80,7 @@ void DesktopNotifier::send(const StoryNotice &notice, bool bodyMarkup)
     const QString body = bodyMarkup ? escapedMarkup(notice.body) : notice.body;
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     call << QStringLiteral("Oxbell") << uint(0) << QStringLiteral("pelmor") << notice.summary << body
-         << QStringList{defaultAction, QStringLiteral("Open")}
+         << QStringList{defaultAction, tr("Open")}
          << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("pelmor")}} << -1;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, notice](QDBusPendingCallWatcher *finished) {

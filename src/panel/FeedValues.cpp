@@ -26,21 +26,21 @@ QString FeedValues::kindLabel(SourceKind kind)
 {
     switch (kind) {
     case SourceKind::press:
-        return QStringLiteral("Press releases");
+        return tr("Press releases");
     case SourceKind::blog:
-        return QStringLiteral("Blog");
+        return tr("Blog");
     case SourceKind::ir:
-        return QStringLiteral("Investor relations");
+        return tr("Investor relations");
     case SourceKind::status:
-        return QStringLiteral("Status page");
+        return tr("Status page");
     case SourceKind::googleNews:
-        return QStringLiteral("Google News");
+        return QStringLiteral("Google News"); // the service's name
     case SourceKind::wire:
-        return QStringLiteral("Wire");
+        return tr("Wire");
     case SourceKind::national:
-        return QStringLiteral("National");
+        return tr("National");
     case SourceKind::trade:
-        return QStringLiteral("Trade");
+        return tr("Trade");
     }
     Q_UNREACHABLE();
 }
@@ -100,6 +100,31 @@ QString FeedValues::accessRefusal(AccessOutcome outcome, const QString &companyN
     Q_UNREACHABLE();
 }
 
+namespace {
+
+// What the scanner and the network store as a feed's last error, in English
+// as they come, and what the panel says for each.
+struct KnownError {
+    const char *stored;
+    const char *shown;
+};
+constexpr KnownError knownErrors[] = {
+    {"unparseable", QT_TRANSLATE_NOOP("FeedValues", "Not a feed — the page loads but has no items in it")},
+    {"unsupported URL", QT_TRANSLATE_NOOP("FeedValues", "Not a usable address")},
+    {"The request timed out.", QT_TRANSLATE_NOOP("FeedValues", "The request timed out.")},
+    {"response too large", QT_TRANSLATE_NOOP("FeedValues", "response too large")},
+    {"too many redirects", QT_TRANSLATE_NOOP("FeedValues", "too many redirects")},
+    {"address refused", QT_TRANSLATE_NOOP("FeedValues", "address refused")},
+    {"redirect from a public to a private address refused",
+     QT_TRANSLATE_NOOP("FeedValues", "redirect from a public to a private address refused")},
+    {"No access: the secret store is locked", QT_TRANSLATE_NOOP("FeedValues", "No access: the secret store is locked")},
+    {"No access: no secret store is running", QT_TRANSLATE_NOOP("FeedValues", "No access: no secret store is running")},
+    {"No access: the secret store holds no secret for this feed",
+     QT_TRANSLATE_NOOP("FeedValues", "No access: the secret store holds no secret for this feed")},
+};
+
+}
+
 QString FeedValues::reason(const QString &lastError, SourceAuth auth)
 {
     // A refusal says what to do about it: give the feed access, or check
@@ -109,11 +134,11 @@ QString FeedValues::reason(const QString &lastError, SourceAuth auth)
                                         : tr("Access refused — check the key");
     }
     if (lastError.isEmpty())
-        return QStringLiteral("Unknown");
-    if (lastError == u"unparseable")
-        return QStringLiteral("Not a feed — the page loads but has no items in it");
-    if (lastError == u"unsupported URL")
-        return QStringLiteral("Not a usable address");
+        return tr("Unknown");
+    for (const KnownError &known : knownErrors) {
+        if (lastError == QLatin1StringView(known.stored))
+            return tr(known.shown);
+    }
     return lastError;
 }
 

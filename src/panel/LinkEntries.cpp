@@ -72,16 +72,48 @@ QList<LinkDraft> LinkEntries::withLabel(QList<LinkDraft> drafts, int index, cons
     return drafts;
 }
 
-QString LinkEntries::title(const LinkDraft &draft)
+QString LinkEntries::title(LinkKind kind, const QString &label)
 {
-    if (draft.kind == LinkKind::custom && !draft.label.isEmpty())
-        return draft.label;
-    return LinkKinds::label(draft.kind);
+    if (kind == LinkKind::custom && !label.isEmpty())
+        return label;
+    return kindLabel(kind);
+}
+
+QString LinkEntries::kindLabel(LinkKind kind)
+{
+    switch (kind) {
+    case LinkKind::website:
+        return tr("Website");
+    case LinkKind::press:
+        return tr("Press");
+    case LinkKind::blog:
+        return tr("Blog");
+    case LinkKind::ir:
+        return tr("Investors");
+    // The services' own names.
+    case LinkKind::linkedin:
+        return QStringLiteral("LinkedIn");
+    case LinkKind::x:
+        return QStringLiteral("X");
+    case LinkKind::facebook:
+        return QStringLiteral("Facebook");
+    case LinkKind::instagram:
+        return QStringLiteral("Instagram");
+    case LinkKind::youtube:
+        return QStringLiteral("YouTube");
+    case LinkKind::github:
+        return QStringLiteral("GitHub");
+    case LinkKind::crunchbase:
+        return QStringLiteral("Crunchbase");
+    case LinkKind::custom:
+        break;
+    }
+    return tr("Link");
 }
 
 QString LinkEntries::choiceLabel(LinkKind kind)
 {
-    return kind == LinkKind::custom ? QStringLiteral("Other") : LinkKinds::label(kind);
+    return kind == LinkKind::custom ? tr("Other") : kindLabel(kind);
 }
 
 QString LinkEntries::placeholder(LinkKind kind)

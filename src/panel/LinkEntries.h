@@ -39,8 +39,11 @@ public:
     Q_INVOKABLE static QList<LinkDraft> withUrl(QList<LinkDraft> drafts, int index, const QString &url);
     Q_INVOKABLE static QList<LinkDraft> withLabel(QList<LinkDraft> drafts, int index, const QString &label);
 
-    // What the entry is called: a custom entry's own label, else its kind's.
-    Q_INVOKABLE static QString title(const LinkDraft &draft);
+    // What an entry or a card calls a link: a custom link's own label, else
+    // its kind's name.
+    Q_INVOKABLE static QString title(LinkKinds::LinkKind kind, const QString &label);
+    // "Website", "Press", "Investors", ..., "Link" for custom.
+    Q_INVOKABLE static QString kindLabel(LinkKinds::LinkKind kind);
     // The kind's name on the buttons that add an entry: "Other" for custom.
     Q_INVOKABLE static QString choiceLabel(LinkKinds::LinkKind kind);
     // An example address of the kind.

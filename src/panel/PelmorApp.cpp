@@ -6,6 +6,7 @@
 #include "FloatOnTop.h"
 #include "PanelEngine.h"
 #include "PanelInstance.h"
+#include "PanelTranslation.h"
 #include "PanelTypes.h"
 #include "Scanner.h"
 #include "Snapshot.h"
@@ -15,6 +16,7 @@
 #include "WindowFrame.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -55,6 +57,7 @@ int run(int argc, char **argv)
     ModelParts parts(Store::shared(), Scanner::shared());
     PanelParts::setInstance(&parts);
 
+    PanelTranslation::install(application, QLocale::system());
     QQmlApplicationEngine engine;
     QQuickWindow *window = PanelEngine::loadWindow(engine);
     if (!window)

@@ -1,37 +1,39 @@
 #include "SettingsLabels.h"
 
 #include "Age.h"
+#include "AgeText.h"
 
 QString SettingsLabels::minutes(int minutes)
 {
     if (minutes > 59)
-        return QString::number(minutes / 60) + QStringLiteral(" hour") + (minutes == 60 ? QString() : QStringLiteral("s"));
-    return QString::number(minutes) + QStringLiteral(" minutes");
+        return tr("%n hour(s)", nullptr, minutes / 60);
+    return tr("%n minute(s)", nullptr, minutes);
 }
 
 QString SettingsLabels::retention(int days)
 {
     switch (days) {
     case 0:
-        return QStringLiteral("Forever");
+        return tr("Forever");
     case 7:
-        return QStringLiteral("A week");
+        return tr("A week");
     case 30:
-        return QStringLiteral("A month");
+        return tr("A month");
     case 180:
-        return QStringLiteral("Six months");
+        return tr("Six months");
     case 365:
-        return QStringLiteral("A year");
+        return tr("A year");
     }
-    return QString::number(days) + QStringLiteral(" days");
+    return tr("%n day(s)", nullptr, days);
 }
 
 QString SettingsLabels::lastScan(const QDateTime &lastScan, const QDateTime &now)
 {
     if (!lastScan.isValid())
-        return QStringLiteral("never");
+        return tr("never");
     const qint64 minutes = Age::minutesSince(lastScan, now);
     if (minutes < 1)
-        return QStringLiteral("just now");
-    return Age::shortForm(minutes) + QStringLiteral(" ago");
+        return tr("just now");
+    //: How long ago the last scan was: "4m ago".
+    return tr("%1 ago").arg(AgeText::shortAge(minutes));
 }

@@ -9,22 +9,9 @@ LinkKind kindOf(const CompanyLink &link)
     return linkKindFromText(link.kind).value_or(LinkKind::custom);
 }
 
-QString title(const CompanyLink &link)
-{
-    const LinkKind kind = kindOf(link);
-    if (kind == LinkKind::custom && !link.label.isEmpty())
-        return link.label;
-    return label(kind);
-}
-
 LinkKind CompanyLink::linkKind() const
 {
     return kindOf(*this);
-}
-
-QString CompanyLink::cardTitle() const
-{
-    return title(*this);
 }
 
 QString CompanyLink::cardMark() const

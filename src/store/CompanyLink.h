@@ -16,7 +16,6 @@ struct CompanyLink {
     Q_PROPERTY(LinkKinds::LinkKind kind READ linkKind CONSTANT)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString url MEMBER url CONSTANT)
-    Q_PROPERTY(QString title READ cardTitle CONSTANT)
     Q_PROPERTY(QString mark READ cardMark CONSTANT)
 
 public:
@@ -26,11 +25,9 @@ public:
     QString label; // empty but for custom links
     QString url;
 
-    // What the panel reads: 0 for no id, the kind as kindOf and the title
-    // as title give them.
+    // What the panel reads: 0 for no id, the kind as kindOf gives it.
     [[nodiscard]] qint64 storedId() const { return id.value_or(0); }
     [[nodiscard]] LinkKind linkKind() const;
-    [[nodiscard]] QString cardTitle() const;
     // The short mark of the link's kind.
     [[nodiscard]] QString cardMark() const;
 
@@ -39,9 +36,6 @@ public:
 
 // The link's kind, a text naming no kind counting as custom.
 LinkKind kindOf(const CompanyLink &link);
-
-// What a link card calls the link: a custom link's own label, else its kind's.
-QString title(const CompanyLink &link);
 
 // The links as cards show them: the first of each kind and label, ordered by
 // kind, keeping the given order within a kind.

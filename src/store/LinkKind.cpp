@@ -33,37 +33,6 @@ QString toText(LinkKind kind)
     Q_UNREACHABLE();
 }
 
-QString label(LinkKind kind)
-{
-    switch (kind) {
-    case LinkKind::website:
-        return QStringLiteral("Website");
-    case LinkKind::press:
-        return QStringLiteral("Press");
-    case LinkKind::blog:
-        return QStringLiteral("Blog");
-    case LinkKind::ir:
-        return QStringLiteral("Investors");
-    case LinkKind::linkedin:
-        return QStringLiteral("LinkedIn");
-    case LinkKind::x:
-        return QStringLiteral("X");
-    case LinkKind::facebook:
-        return QStringLiteral("Facebook");
-    case LinkKind::instagram:
-        return QStringLiteral("Instagram");
-    case LinkKind::youtube:
-        return QStringLiteral("YouTube");
-    case LinkKind::github:
-        return QStringLiteral("GitHub");
-    case LinkKind::crunchbase:
-        return QStringLiteral("Crunchbase");
-    case LinkKind::custom:
-        return QStringLiteral("Link");
-    }
-    Q_UNREACHABLE();
-}
-
 QString mark(LinkKind kind)
 {
     switch (kind) {

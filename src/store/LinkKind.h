@@ -17,8 +17,8 @@ enum class LinkKind { website, press, blog, ir, linkedin, x, facebook, instagram
 Q_ENUM_NS(LinkKind)
 
 QString toText(LinkKind kind);
-// What the user reads, and the short mark on a link card.
-QString label(LinkKind kind);
+// The short mark on a link card. The words for each kind are the panel's
+// (LinkEntries).
 QString mark(LinkKind kind);
 // Host-and-path beginnings of a profile address on the kind's service, each
 // host its registrable domain without "www."; empty for site links.

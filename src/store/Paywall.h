@@ -14,11 +14,8 @@ Q_NAMESPACE
 enum class Paywall { none, metered, hard };
 Q_ENUM_NS(Paywall)
 
-// The stored text.
+// The stored text. The panel's words for each are CatalogLabels'.
 QString toText(Paywall paywall);
-// What a picker shows, and the sentence that explains it.
-QString label(Paywall paywall);
-QString explanation(Paywall paywall);
 
 }
 using Paywalls::Paywall;

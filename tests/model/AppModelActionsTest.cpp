@@ -18,12 +18,12 @@ class AppModelActions : public ModelTest
 {
 protected:
     // Adds the company and waits until its first scan is over, collecting
-    // every status its row showed on the way.
-    QStringList add(const CompanyDraft &draft)
+    // every count of feeds read its row showed on the way (-1: none).
+    QList<int> add(const CompanyDraft &draft)
     {
-        QStringList statuses;
+        QList<int> statuses;
         const auto connection = QObject::connect(&model(), &AppModel::populatingChanged, [&] {
-            statuses.append(model().populating().isEmpty() ? QString() : model().populating().first());
+            statuses.append(model().populating().isEmpty() ? -1 : model().populating().first());
         });
         companies().addCompany(draft);
         EXPECT_TRUE(waitUntil([&] { return model().populating().isEmpty(); }));
@@ -55,11 +55,11 @@ TEST_F(AppModelActions, AddingACompanyShowsItsProgressThroughToTheFirstScan)
 {
     FixtureSites::serveNewsroomSite(server);
 
-    const QStringList statuses = add({.domain = " https://www.acme.example/en ",
+    const QList<int> statuses = add({.domain = " https://www.acme.example/en ",
                                       .links = {{.kind = LinkKind::press, .url = "https://acme.example/press-room"},
                                                 {.kind = LinkKind::blog, .url = " \t "}}});
 
-    EXPECT_EQ(statuses, QStringList({"Looking for feeds", "Reading 2 feeds", ""}));
+    EXPECT_EQ(statuses, QList<int>({0, 2, -1})) << "looking, then reading two feeds, then done";
     const std::optional<CompanyRecord> acme = row("acme.example");
     ASSERT_TRUE(acme);
     // The guess from the domain gave way to the home page's title.
@@ -74,7 +74,7 @@ TEST_F(AppModelActions, AddingACompanyShowsItsProgressThroughToTheFirstScan)
     // logo that does not answer left the company without one.
     EXPECT_TRUE(schedule().lastScan().isValid());
     EXPECT_FALSE(schedule().isScanning());
-    EXPECT_EQ(model().companies().first().status, "");
+    EXPECT_EQ(model().companies().first().feedsReading, -1);
     EXPECT_EQ(acme->logoPath, "");
 }
 
@@ -91,9 +91,9 @@ TEST_F(AppModelActions, AddingATrackedDomainKeepsItsRowAndMergesFeeds)
     const qint64 acme = addCompany("Acme Works", "acme.example", 0x2B5FA8);
     addFeed(acme, "https://acme.example/old.xml");
 
-    const QStringList statuses = add({.domain = "acme.example"});
+    const QList<int> statuses = add({.domain = "acme.example"});
 
-    EXPECT_EQ(statuses, QStringList({"Looking for feeds", "Reading 3 feeds", ""}));
+    EXPECT_EQ(statuses, QList<int>({0, 3, -1}));
     EXPECT_EQ(row("acme.example")->name, "Acme Works");
     EXPECT_EQ(row("acme.example")->tint, 0x2B5FA8);
     EXPECT_EQ(t.store->companies().size(), 1);

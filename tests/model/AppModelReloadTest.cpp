@@ -57,9 +57,7 @@ TEST_F(AppModelReload, OnlyListedOutletsAreShown)
     EXPECT_EQ(domains(model().publishers()), QStringList({"reuters.com"}));
     EXPECT_EQ(model().storedItemCount(), 1);
     // The note counts every outlet collected, listed or not, the empty one too.
-    EXPECT_EQ(model().thinCoverageNote(),
-              "Few outlets showing for Acme. Learning new sources is off, so items from outlets outside your list are "
-              "kept but not shown.");
+    EXPECT_EQ(model().thinCompanies(), QStringList({"Acme"}));
 }
 
 TEST_F(AppModelReload, HiddenOutletsLeaveTheStoriesButNotTheSourceBar)
@@ -132,17 +130,16 @@ TEST_F(AppModelReload, ThinCoverageNamesTheFirstCompanyAndCountsTheOthers)
     addItem(bolt, "Bolt three", "d.example", 3);
     addItem(core, "Core one", "ft.com", 1);
 
-    EXPECT_EQ(model().thinCoverageNote(),
-              "Few outlets showing for Acme and 1 other. Learning new sources is off, so items from outlets outside "
-              "your list are kept but not shown.");
+    EXPECT_EQ(model().thinCompanies().size(), 2);
+    EXPECT_EQ(model().thinCompanies().first(), "Acme");
 
     addItem(core, "Core two", "e.example", 2);
     model().reload();
-    EXPECT_TRUE(model().thinCoverageNote().startsWith("Few outlets showing for Acme and 2 others."));
+    EXPECT_EQ(model().thinCompanies().size(), 3);
 
     parts().preferences.setLearnSources(LearnSources::addDisabled);
     settle();
-    EXPECT_TRUE(model().thinCoverageNote().isEmpty());
+    EXPECT_TRUE(model().thinCompanies().isEmpty());
 }
 
 TEST_F(AppModelReload, CountsAndLookUpsOverEveryFeed)
@@ -336,7 +333,7 @@ TEST_F(AppModelReload, KeptItemsGiveWhatAFreshReadGives)
         for (const Company &company : fresh.companies())
             EXPECT_TRUE(model().publishersFor(company.id) == fresh.publishersFor(company.id)) << company.name.toStdString();
         EXPECT_EQ(model().storedItemCount(), fresh.storedItemCount());
-        EXPECT_EQ(model().thinCoverageNote(), fresh.thinCoverageNote());
+        EXPECT_EQ(model().thinCompanies(), fresh.thinCompanies());
         EXPECT_EQ(model().feeds(), fresh.feeds());
         EXPECT_EQ(model().catalog(), fresh.catalog());
     };
@@ -359,8 +356,8 @@ TEST_F(AppModelReload, ADemonstrationShowsTheFirstCompanyBeingFilled)
     ScopedEnvironment populating{"PELMOR_DEMO_POPULATING", QString("1")};
     addCompany("Bolt", "bolt.example");
     addCompany("Acme", "acme.example");
-    EXPECT_EQ(model().companies().first().status, "Reading 4 feeds");
-    EXPECT_EQ(model().companies().last().status, "");
+    EXPECT_EQ(model().companies().first().feedsReading, 4);
+    EXPECT_EQ(model().companies().last().feedsReading, -1);
 }
 
 TEST_F(AppModelReload, OwnSitesAreFiledAndRankFirst)

@@ -94,7 +94,7 @@ TEST_F(ListModels, RolesCarryTheViewValues)
     EXPECT_EQ(value("severity").value<Severity>(), Severity::high);
     EXPECT_EQ(value("storyCount").toInt(), 3);
     EXPECT_EQ(value("feedCount").toInt(), 1);
-    EXPECT_EQ(value("status").toString(), "");
+    EXPECT_EQ(value("feedsReading").toInt(), -1);
     EXPECT_EQ(value("company").value<Company>().name, "Acme");
 
     const auto stories = listOver<StoryListModel>();
@@ -109,7 +109,7 @@ TEST_F(ListModels, RolesCarryTheViewValues)
     EXPECT_FALSE(storyValue("isRead").toBool());
 
     const auto topSlots = listOver<TopSlotListModel>();
-    EXPECT_EQ(column(*topSlots, TopSlotListModel::WindowRole), QStringList({"7d", "24h", "1h"}));
+    EXPECT_EQ(column(*topSlots, TopSlotListModel::SlotIdRole), QStringList({"7d", "24h", "1h"}));
     EXPECT_EQ(column(*topSlots, TopSlotListModel::TitleRole).first(), "Acme agrees merger");
 }
 

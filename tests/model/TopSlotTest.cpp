@@ -28,7 +28,7 @@ QStringList titles(const QList<TopSlot> &lines)
 
 TEST(TopSlotTest, FillsTheWidestReachFirst)
 {
-    const QString quiet = "Nothing scanned yet";
+    const QString quiet;
     const struct {
         const char *what;
         QList<Company> companies;
@@ -51,7 +51,7 @@ TEST(TopSlotTest, FillsTheWidestReachFirst)
         EXPECT_EQ(titles(TopSlot::build(c.companies, {})), c.titles) << c.what;
 }
 
-TEST(TopSlotTest, TrailsNameOutletsAgeAndCompany)
+TEST(TopSlotTest, LinesTellOutletsAgeAndCompany)
 {
     const QList<Company> companies{
         company("Acme", {story("one outlet", Severity::high, 120, {"wsj.com", "wsj.com"})}),
@@ -59,24 +59,27 @@ TEST(TopSlotTest, TrailsNameOutletsAgeAndCompany)
     };
     const QList<TopSlot> lines = TopSlot::build(companies, {});
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0].window, "7d");
-    EXPECT_EQ(lines[0].trail, "2h · Acme");
+    EXPECT_EQ(lines[0].id, "7d");
+    EXPECT_EQ(lines[0].otherOutlets, 0);
+    EXPECT_EQ(lines[0].ageMinutes, 120);
+    EXPECT_EQ(lines[0].companyName, "Acme");
     EXPECT_EQ(lines[0].source, "wsj.com");
     EXPECT_EQ(lines[0].url, QUrl("https://wsj.com/one outlet"));
     EXPECT_EQ(lines[0].severity, Severity::high);
-    EXPECT_EQ(lines[1].trail, "+2 · 30m · Bolt");
+    EXPECT_EQ(lines[1].otherOutlets, 2);
+    EXPECT_EQ(lines[1].ageMinutes, 30);
+    EXPECT_EQ(lines[1].companyName, "Bolt");
     EXPECT_TRUE(lines[2].isQuiet);
     EXPECT_EQ(lines[2].severity, Severity::none);
-    EXPECT_EQ(lines[2].trail, "last: Bolt");
+    EXPECT_EQ(lines[2].companyName, "Bolt") << "the company heard from last";
     EXPECT_TRUE(lines[2].url.isEmpty());
 }
 
-TEST(TopSlotTest, QuietLinesSayWhenTheLastScanWas)
+TEST(TopSlotTest, QuietLinesKeepTheLastScan)
 {
     const QDateTime lastScan = QDateTime::currentDateTime();
-    EXPECT_EQ(TopSlot::quietLine({}), "Nothing scanned yet");
-    EXPECT_EQ(TopSlot::quietLine(lastScan), "Quiet since " + QLocale::system().toString(lastScan, "HH:mm"));
-    EXPECT_EQ(TopSlot::build({}, {}).first().trail, "nothing yet");
+    EXPECT_EQ(TopSlot::build({}, lastScan).first().lastScan, lastScan);
+    EXPECT_TRUE(TopSlot::build({}, lastScan).first().companyName.isEmpty()) << "no company heard from yet";
 }
 
 }

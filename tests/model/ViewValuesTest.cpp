@@ -165,11 +165,11 @@ TEST(StoryTest, MetaSeverityAndAgeFromItsItems)
         qint64 age;
     } cases[] = {
         {"three outlets", {item(1, "A", "reuters.com", 75, "high"), item(2, "A", "wsj.com", 80), item(3, "A", "ft.com", 90)},
-         Severity::high, "reuters +2 · 1h", 75},
-        {"one outlet twice", {item(1, "A", "wsj.com", 120), item(2, "A", "wsj.com", 130)}, Severity::routine, "wsj · 2h", 120},
+         Severity::high, "reuters +2", 75},
+        {"one outlet twice", {item(1, "A", "wsj.com", 120), item(2, "A", "wsj.com", 130)}, Severity::routine, "wsj", 120},
         {"unknown grade", {item(1, "A", "wsj.com", 5, "dire"), item(2, "A", "ft.com", 6, "notable")}, Severity::notable,
-         "wsj +1 · 5m", 5},
-        {"from the future", {item(1, "A", "wsj.com", -30)}, Severity::routine, "wsj · now", 0},
+         "wsj +1", 5},
+        {"from the future", {item(1, "A", "wsj.com", -30)}, Severity::routine, "wsj", 0},
     };
     for (const auto &c : cases) {
         const Prepared prepared(c.items);
@@ -205,7 +205,7 @@ TEST(CompanyTest, WithoutShownItemsItHasNoStoriesAndSortsLast)
     const QList<SourceRecord> feeds{{.companyId = 3, .enabled = true},
                                     {.companyId = 3, .enabled = false, .failureCount = 2},
                                     {.companyId = 3, .enabled = true, .failureCount = 1}};
-    const Company company = Company::build(row, feeds, CompanyItems(), {}, {}, now);
+    const Company company = Company::build(row, feeds, CompanyItems(), {}, -1, now);
     EXPECT_TRUE(company.stories.isEmpty());
     EXPECT_EQ(company.severity, Severity::none);
     EXPECT_EQ(company.lastUpdatedMinutes, Company::never);
@@ -221,14 +221,14 @@ TEST(CompanyTest, StoriesGravestFirstThenNewest)
                                   item(2, "Acme recalls its battery packs after fires", "ft.com", 300, "high"),
                                   item(3, "Acme hires a chief financial officer today", "wsj.com", 5)};
     const Prepared prepared(items);
-    const Company company = Company::build(row, {}, prepared.items, prepared.all, "Reading 2 feeds", now);
+    const Company company = Company::build(row, {}, prepared.items, prepared.all, 2, now);
     ASSERT_EQ(company.stories.size(), 3);
     EXPECT_EQ(company.stories[0].title, "Acme recalls its battery packs after fires");
     EXPECT_EQ(company.stories[1].ageMinutes, 5);
     EXPECT_EQ(company.stories[2].ageMinutes, 10);
     EXPECT_EQ(company.severity, Severity::high);
     EXPECT_EQ(company.lastUpdatedMinutes, 5);
-    EXPECT_EQ(company.status, "Reading 2 feeds");
+    EXPECT_EQ(company.feedsReading, 2);
 }
 
 TEST(TileColoursTest, TurnInSixesAndStoreAsRgb)

@@ -135,10 +135,10 @@ TEST(LinkEntries, SettingFillsTheFirstUnlabelledEntryOfTheKind)
 
 TEST(LinkEntries, TitlesAndRemovableKinds)
 {
-    EXPECT_EQ(LinkEntries::title({.kind = LinkKind::ir}), "Investors");
-    EXPECT_EQ(LinkEntries::title({.kind = LinkKind::custom}), "Link");
-    EXPECT_EQ(LinkEntries::title({.kind = LinkKind::custom, .label = "Careers"}), "Careers");
-    EXPECT_EQ(LinkEntries::title({.kind = LinkKind::press, .label = "ignored"}), "Press");
+    EXPECT_EQ(LinkEntries::title(LinkKind::ir, {}), "Investors");
+    EXPECT_EQ(LinkEntries::title(LinkKind::custom, {}), "Link");
+    EXPECT_EQ(LinkEntries::title(LinkKind::custom, "Careers"), "Careers");
+    EXPECT_EQ(LinkEntries::title(LinkKind::press, "ignored"), "Press");
     EXPECT_TRUE(LinkEntries::isStandard(LinkKind::github));
     EXPECT_FALSE(LinkEntries::isStandard(LinkKind::instagram));
     EXPECT_FALSE(LinkEntries::isStandard(LinkKind::custom));

@@ -120,6 +120,18 @@ void PanelFixture::setEnvironment(const QString &name, const QString &value)
         qputenv(name.toLocal8Bit().constData(), value.toUtf8());
 }
 
+bool PanelFixture::speak(const QString &language)
+{
+    m_language.reset();
+    if (language == u"en")
+        return true;
+    m_language = std::make_unique<QTranslator>();
+    if (m_language->load(QStringLiteral(":/i18n/pelmor_") + language))
+        return QCoreApplication::installTranslator(m_language.get());
+    m_language.reset();
+    return false;
+}
+
 void PanelFixture::execute(const QString &sql)
 {
     Database(m_directory.filePath(QStringLiteral("pelmor.sqlite"))).execute(sql.toStdString());

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QObject>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 
@@ -61,6 +62,10 @@ public:
     Q_INVOKABLE void setEnvironment(const QString &name, const QString &value);
     // Requests the panel's engine refused so far (it fetches nothing itself).
     Q_INVOKABLE int refusedRequests() const;
+    // Puts the catalog of `language` ("de") above the English one for what
+    // is made from now on, until the next call or the end of the test file;
+    // "en" leaves English alone. False when there is no such catalog.
+    Q_INVOKABLE bool speak(const QString &language);
 
 private:
     QTemporaryDir m_directory;
@@ -70,5 +75,6 @@ private:
     std::unique_ptr<Scanner> m_scanner;
     std::unique_ptr<ModelParts> m_parts;
     QHash<qint64, qint64> m_firstFeeds;
+    std::unique_ptr<QTranslator> m_language;
     int m_itemNumber = 0;
 };

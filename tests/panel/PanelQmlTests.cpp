@@ -5,8 +5,11 @@
 // test function it happens in, and the run.
 #include "PanelEngine.h"
 #include "PanelFixture.h"
+#include "PanelTranslation.h"
 #include "PanelTypes.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QTest>
@@ -24,6 +27,8 @@ class PanelQmlSetup : public QObject
 public Q_SLOTS:
     void applicationAvailable()
     {
+        // The panel's English, whatever the machine's language.
+        PanelTranslation::install(*QCoreApplication::instance(), QLocale(QLocale::English));
         qmlRegisterSingletonType<PanelFixture>("PelmorTest", 1, 0, "PanelFixture",
                                                [this](QQmlEngine *, QJSEngine *) -> QObject * {
                                                    QJSEngine::setObjectOwnership(m_fixture.get(),

@@ -53,21 +53,20 @@ TEST_F(StoreLinks, CustomLinksAreKeptPerLabelAndRemovedByEmptyAddress)
     EXPECT_EQ(stored(), QStringList({"x|| \n", "custom|Status|https://status.acme.com"}));
 }
 
-TEST(CompanyLinks, DisplayOrderAndTitles)
+TEST(CompanyLinks, DisplayOrder)
 {
     const QList<CompanyLink> links{link("x", {}, "1"),      link("website", {}, "2"), link("custom", "Jobs", "3"),
                                    link("website", {}, "4"), link("press", {}, "5"),  link("myspace", {}, "6"),
                                    link("custom", {}, "7")};
     QStringList shown;
     for (const CompanyLink &each : forDisplay(links))
-        shown.append(each.url + ":" + title(each));
-    EXPECT_EQ(shown, QStringList({"2:Website", "5:Press", "1:X", "3:Jobs", "6:Link", "7:Link"}));
+        shown.append(each.url + ":" + each.kind + ":" + each.label);
+    EXPECT_EQ(shown, QStringList({"2:website:", "5:press:", "1:x:", "3:custom:Jobs", "6:myspace:", "7:custom:"}));
 }
 
 TEST(CompanyLinks, KindTables)
 {
     EXPECT_EQ(mark(LinkKind::custom), "·");
-    EXPECT_EQ(label(LinkKind::ir), "Investors");
     for (const LinkKind kind : allLinkKinds) {
         const bool discoverable = std::ranges::find(LinkKinds::discoverable, kind) != LinkKinds::discoverable.end();
         EXPECT_EQ(!hosts(kind).isEmpty(), discoverable) << toText(kind).toStdString();

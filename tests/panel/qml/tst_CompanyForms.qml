@@ -109,7 +109,7 @@ Item {
             }
             // Discovery of the added company fails at once here; its row
             // settles before the next case clears the store.
-            tryVerify(() => PanelFixture.isSettled() && AppModel.companies.every(c => c.status === ""), 10000)
+            tryVerify(() => PanelFixture.isSettled() && AppModel.companies.every(c => c.feedsReading < 0), 10000)
         }
 
         function test_addCancelsWithEscape() {

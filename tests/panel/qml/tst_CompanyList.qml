@@ -31,7 +31,7 @@ Item {
             tint: "teal"
             logoPath: ""
             severity: Severity.Severity.notable
-            status: ""
+            feedsReading: -1
             storyCount: 0
             isOpen: false
         }
@@ -162,7 +162,7 @@ Item {
             const id = addCompany("Acme", 4, 5)
             PanelFixture.reload()
             const row = createTemporaryObject(accordionComponent, root,
-                                              { companyId: id, storyCount: 4, status: "Reading 4 feeds", isOpen: data.open })
+                                              { companyId: id, storyCount: 4, feedsReading: 4, isOpen: data.open })
             compare(findChild(row, "skeleton").visible, true)
             // Once laid out, three placeholder rows.
             tryCompare(findChild(row, "skeleton"), "height", 3 * 24)

@@ -47,8 +47,8 @@ Item {
                   summaryHelp: "3 feed URLs polled across 2 companies", failing: "· 1 failing", dot: "amber" },
                 { tag: "a company with a failing feed", company: "Acme", summary: "2 feeds · edit",
                   summaryHelp: "2 feed URLs polled for Acme", failing: "· 1 failing", dot: "amber" },
-                { tag: "a company without", company: "Zenith", summary: "1 feeds · edit",
-                  summaryHelp: "1 feed URLs polled for Zenith", failing: "", dot: "green" },
+                { tag: "a company without", company: "Zenith", summary: "1 feed · edit",
+                  summaryHelp: "1 feed URL polled for Zenith", failing: "", dot: "green" },
             ]
         }
 
@@ -74,13 +74,13 @@ Item {
         function test_aCompanysCountsFollowTheModel() {
             const zenith = AppModel.companies.find(each => each.name === "Zenith").id
             const footer = createTemporaryObject(footerComponent, root, { companyId: zenith })
-            compare(findChild(footer, "summary").text, "1 feeds · edit")
+            compare(findChild(footer, "summary").text, "1 feed · edit")
             const feed = PanelFixture.addFeed(zenith, "https://zenith.example/b")
             PanelFixture.reload()
             compare(findChild(footer, "summary").text, "2 feeds · edit")
             PanelFixture.execute("DELETE FROM source WHERE id = " + feed)
             PanelFixture.reload()
-            compare(findChild(footer, "summary").text, "1 feeds · edit")
+            compare(findChild(footer, "summary").text, "1 feed · edit")
         }
 
         function test_failingFollowsThePointer() {

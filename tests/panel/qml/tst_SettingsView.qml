@@ -40,7 +40,7 @@ Item {
                 { tag: "5", minutes: 5, label: "5 minutes" },
                 { tag: "59", minutes: 59, label: "59 minutes" },
                 { tag: "60", minutes: 60, label: "1 hour" },
-                { tag: "90", minutes: 90, label: "1 hours" },
+                { tag: "90", minutes: 90, label: "1 hour" },
                 { tag: "240", minutes: 240, label: "4 hours" },
             ]
         }

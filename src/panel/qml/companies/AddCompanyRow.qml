@@ -4,5 +4,5 @@ import Pelmor
 PanelButton {
     look: "row"
     symbol: "plus"
-    text: "Add company"
+    text: qsTr("Add company")
 }

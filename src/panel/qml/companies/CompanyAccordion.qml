@@ -15,15 +15,17 @@ ColumnLayout {
     required property color tint
     required property string logoPath
     required property var severity
-    required property string status
+    required property int feedsReading
     required property int storyCount
     required property bool isOpen
     required property Navigation navigation
 
-    readonly property bool isPopulating: status.length > 0
+    readonly property bool isPopulating: feedsReading >= 0
+    readonly property string status: feedsReading === 0 ? qsTr("Looking for feeds")
+                                                        : qsTr("Reading %n feed(s)", "", feedsReading)
     readonly property string countHelp: isPopulating
         ? status
-        : storyCount + " " + (storyCount === 1 ? "story" : "stories") + " — open " + name
+        : qsTr("%n story(s) — open %1", "", storyCount).arg(name)
 
     function open() {
         navigation.openCompany(companyId)
@@ -49,7 +51,7 @@ ColumnLayout {
                 objectName: "tile"
                 implicitWidth: 30
                 implicitHeight: 30
-                help: "Open " + accordion.name
+                help: qsTr("Open %1").arg(accordion.name)
                 onClicked: accordion.open()
 
                 FaviconTile {
@@ -64,7 +66,7 @@ ColumnLayout {
                 objectName: "nameGroup"
                 Layout.fillWidth: true
                 implicitHeight: 30
-                name: accordion.name + (accordion.isOpen ? ", open" : ", closed")
+                name: (accordion.isOpen ? qsTr("%1, open") : qsTr("%1, closed")).arg(accordion.name)
                 onClicked: accordion.navigation.toggleCompanyExpanded(accordion.companyId)
                 Accessible.role: Accessible.ButtonDropDown
                 Keys.onRightPressed: if (!accordion.isOpen) clicked()
@@ -190,7 +192,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 visible: accordion.storyCount >= 4
                 implicitHeight: 24
-                name: (accordion.storyCount - 3) + " more"
+                name: qsTr("%n more", "", accordion.storyCount - 3)
                 onClicked: accordion.open()
 
                 HoverHighlight {}
@@ -202,7 +204,7 @@ ColumnLayout {
                     Text {
                         textFormat: Text.PlainText
                         objectName: "moreText"
-                        text: (accordion.storyCount - 3) + " more"
+                        text: qsTr("%n more", "", accordion.storyCount - 3)
                         font: PanelFonts.panelMeta
                         color: PanelPalette.ink2
                     }

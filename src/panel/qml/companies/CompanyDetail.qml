@@ -33,7 +33,7 @@ ColumnLayout {
         boundsBehavior: Flickable.StopAtBounds
 
         Accessible.role: Accessible.List
-        Accessible.name: detail.company.name + " stories"
+        Accessible.name: qsTr("%1 stories").arg(detail.company.name)
 
         model: StoryListModel {
             appModel: AppModel

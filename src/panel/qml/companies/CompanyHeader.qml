@@ -21,7 +21,7 @@ Item {
             objectName: "tile"
             implicitWidth: 30
             implicitHeight: 30
-            help: "Back to all companies"
+            help: qsTr("Back to all companies")
             onClicked: header.back()
 
             FaviconTile {

@@ -24,7 +24,7 @@ ColumnLayout {
         cacheBuffer: 400
 
         Accessible.role: Accessible.List
-        Accessible.name: "Companies"
+        Accessible.name: qsTr("Companies")
 
         model: CompanyListModel {
             appModel: AppModel

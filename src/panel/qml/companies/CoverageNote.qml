@@ -8,7 +8,11 @@ import Pelmor
 Rectangle {
     id: note
 
-    property string text
+    // The companies showing few outlets, the first named.
+    property var companies: []
+    readonly property string text: companies.length === 0 ? ""
+        : qsTr("Few outlets showing for %1. Learning new sources is off, so items from outlets outside your list are kept but not shown.")
+            .arg(companies.length === 1 ? companies[0] : qsTr("%1 and %n other(s)", "", companies.length - 1).arg(companies[0]))
 
     implicitHeight: row.implicitHeight + 12
     color: PanelPalette.withAlpha(PanelPalette.accent, 0.1)
@@ -36,7 +40,7 @@ Rectangle {
             horizontalPadding: 5
             radius: 4
             fill: PanelPalette.bg
-            text: "turn on"
+            text: qsTr("turn on")
             font: PanelFonts.panelDetail
             onClicked: Preferences.learnSources = LearnSources.LearnSources.addEnabled
         }

@@ -56,7 +56,7 @@ Item {
         look: "symbol"
         symbol: "chevron.left"
         symbolColor: PanelPalette.ink
-        help: "Back to companies"
+        help: qsTr("Back to companies")
 
         Behavior on y { SpringAnimation { spring: 9; damping: 0.82; epsilon: 0.25 } }
         Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }

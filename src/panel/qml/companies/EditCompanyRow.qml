@@ -6,5 +6,5 @@ PanelButton {
 
     look: "row"
     symbol: "slider.horizontal.3"
-    text: "Edit " + companyName
+    text: qsTr("Edit %1").arg(companyName)
 }

@@ -10,7 +10,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "No companies yet"
+            text: qsTr("No companies yet")
             font: PanelFonts.panelBodyMedium
             color: PanelPalette.ink
             Accessible.role: Accessible.StaticText
@@ -21,7 +21,7 @@ Item {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: "Add one below and paste its domain.\nFeeds are found from there."
+            text: qsTr("Add one below and paste its domain.\nFeeds are found from there.")
             font: PanelFonts.panelSecondary
             color: PanelPalette.ink2
             Accessible.role: Accessible.StaticText

@@ -27,7 +27,7 @@ PlainButton {
 
     implicitWidth: 24
     implicitHeight: 24
-    help: link.title + " · " + link.url
+    help: LinkEntries.title(link.kind, link.label) + " · " + link.url
     onClicked: Browser.openUrl(link.url)
 
     Rectangle {

@@ -12,7 +12,7 @@ Item {
     visible: links.length > 0
 
     Accessible.role: Accessible.List
-    Accessible.name: "Links"
+    Accessible.name: qsTr("Links")
 
     Flow {
         id: grid

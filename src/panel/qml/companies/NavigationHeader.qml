@@ -12,7 +12,7 @@ SectionBar {
     readonly property bool onList: navigation.route === Navigation.Route.companies
     readonly property bool onCompany: navigation.route === Navigation.Route.company
 
-    label: onList ? "Companies" : "Back to companies"
+    label: onList ? qsTr("Companies") : qsTr("Back to companies")
     isEmphasised: !onList
     activeFocusOnTab: !onList
 

@@ -23,18 +23,19 @@ Rectangle {
     property int companyCount: AppModel.companyCount
     property int feedCount: hasCompany ? company.feedCount : AppModel.feedCount
     property date nextScan: ScanSchedule.nextScan
-    readonly property string summary: hasCompany ? feedCount + " feeds · edit"
-                                                 : companyCount + " companies · " + feedCount + " feeds"
+    readonly property string summary: hasCompany
+        ? qsTr("%n feed(s) · edit", "", feedCount)
+        : qsTr("%n company(s)", "", companyCount) + " · " + qsTr("%n feed(s)", "", feedCount)
     readonly property string summaryHelp: hasCompany
-        ? feedCount + " feed URLs polled for " + company.name
-        : feedCount + " feed URLs polled across " + companyCount + " companies"
+        ? qsTr("%n feed URL(s) polled for %1", "", feedCount).arg(company.name)
+        : qsTr("%n feed URL(s) polled across %1", "", feedCount).arg(qsTr("%n company(s)", "", companyCount))
     readonly property string nextScanText: isNaN(nextScan) || !nextScan
-                                           ? "—" : "next " + Qt.formatTime(nextScan, "HH:mm")
+                                           ? "—" : qsTr("next %1").arg(Qt.formatTime(nextScan, "HH:mm"))
     // The time the age of the last scan counts to, taken when the pointer
     // comes over the next-scan text.
     property date now: new Date()
     readonly property string scanHelp: ScanHelp.text(ScanSchedule.isScanning, ScanSchedule.lastScan, now,
-                                                     "every " + Preferences.scanIntervalMinutes + "m")
+                                                     qsTr("every %1m").arg(Preferences.scanIntervalMinutes))
 
     implicitHeight: 22
     color: PanelPalette.hdr
@@ -64,7 +65,7 @@ Rectangle {
             color: footer.failing > 0 ? PanelPalette.amber
                                       : PanelPalette.green
             Accessible.role: Accessible.Indicator
-            Accessible.name: footer.failing > 0 ? "Some feeds failing" : "All feeds working"
+            Accessible.name: footer.failing > 0 ? qsTr("Some feeds failing") : qsTr("All feeds working")
         }
 
         FooterText {
@@ -81,8 +82,8 @@ Rectangle {
         FooterText {
             objectName: "failing"
             visible: footer.failing > 0
-            text: "· " + footer.failing + " failing"
-            help: "What is failing, and why"
+            text: "· " + qsTr("%n failing", "", footer.failing)
+            help: qsTr("What is failing, and why")
             color: PanelPalette.amber
             dotted: true
             clickable: true
@@ -108,7 +109,7 @@ Rectangle {
             implicitHeight: 16
             symbol: "gearshape"
             symbolSize: 10
-            help: "Settings"
+            help: qsTr("Settings")
             onClicked: footer.openSettings()
         }
     }

@@ -54,7 +54,7 @@ Rectangle {
 
         SectionBar {
             Layout.fillWidth: true
-            label: "Top"
+            label: qsTr("Top")
         }
 
         ColumnLayout {
@@ -62,7 +62,7 @@ Rectangle {
             spacing: 0
 
             Accessible.role: Accessible.List
-            Accessible.name: "Top stories"
+            Accessible.name: qsTr("Top stories")
 
             Repeater {
                 model: TopSlotListModel {
@@ -116,7 +116,7 @@ Rectangle {
         CoverageNote {
             Layout.fillWidth: true
             visible: text.length > 0
-            text: AppModel.thinCoverageNote
+            companies: AppModel.thinCompanies
         }
 
         // The outlets of the drilled company, or of all companies.

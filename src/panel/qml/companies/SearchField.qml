@@ -43,10 +43,10 @@ Rectangle {
             objectName: "searchField"
             framed: false
             Layout.fillWidth: true
-            placeholder: "Search stored stories"
+            placeholder: qsTr("Search stored stories")
 
-            Accessible.name: "Search stored stories"
-            Accessible.description: "Words to find in the titles and summaries of stored items"
+            Accessible.name: qsTr("Search stored stories")
+            Accessible.description: qsTr("Words to find in the titles and summaries of stored items")
 
             Keys.onEscapePressed: bar.close()
         }

@@ -13,10 +13,11 @@ PlainButton {
     required property var severity
     required property string meta
     required property var story
+    readonly property string metaLine: AgeText.withAge(meta, story.ageMinutes)
 
     horizontalPadding: 9
     verticalPadding: 6
-    name: title + ", " + meta
+    name: title + ", " + metaLine
     onClicked: Browser.openStory(story)
     Accessible.role: Accessible.ListItem
 
@@ -56,7 +57,7 @@ PlainButton {
 
             Text {
                 Layout.fillWidth: true
-                text: row.meta
+                text: row.metaLine
                 textFormat: Text.PlainText
                 font: PanelFonts.panelMeta
                 color: PanelPalette.ink3

@@ -46,7 +46,7 @@ Rectangle {
         keyNavigationEnabled: true
 
         Accessible.role: Accessible.List
-        Accessible.name: "Stories matching " + results.text
+        Accessible.name: qsTr("Stories matching %1").arg(results.text)
 
         model: SearchResultListModel {
             id: searchModel
@@ -75,7 +75,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
-        text: "Nothing stored matches “" + results.text + "”"
+        text: qsTr("Nothing stored matches “%1”").arg(results.text)
         font: PanelFonts.panelBody
         color: PanelPalette.ink2
         Accessible.role: Accessible.StaticText

@@ -14,11 +14,11 @@ PanelButton {
     readonly property string label: {
         switch (mode) {
         case SortMode.SortMode.newest:
-            return "newest"
+            return qsTr("newest")
         case SortMode.SortMode.alphabetical:
-            return "a–z"
+            return qsTr("a–z")
         }
-        return "score"
+        return qsTr("score")
     }
 
     // score, newest, alphabetical, and round again.
@@ -36,7 +36,7 @@ PanelButton {
     }
 
     text: label + " ▾"
-    name: "Sort by " + label
+    name: qsTr("Sort by %1").arg(label)
     font: PanelFonts.panelMeta
     textColor: PanelPalette.ink2
     horizontalPadding: 2

@@ -20,6 +20,7 @@ ColumnLayout {
     required property var story
     required property bool isExpanded
     required property Navigation navigation
+    readonly property string metaLine: AgeText.withAge(meta, story.ageMinutes)
     // Room on the leading side, for a tree guide drawn by the list.
     property real indent: 0
 
@@ -43,7 +44,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: branch.indent
         implicitHeight: 24
-        name: branch.title + ", " + branch.meta + (branch.isRead ? ", read" : ", unread")
+        name: branch.title + ", " + (branch.isRead ? qsTr("%1, read") : qsTr("%1, unread")).arg(branch.metaLine)
         help: Preferences.hoverReveal === HoverReveal.HoverReveal.tooltip ? branch.title : ""
         // A press on the severity mark belongs to the mark alone.
         onClicked: if (!dotHover.hovered) Browser.openStory(branch.story)
@@ -99,7 +100,7 @@ ColumnLayout {
             Text {
                 textFormat: Text.PlainText
                 objectName: "meta"
-                text: branch.meta
+                text: branch.metaLine
                 font: PanelFonts.panelMeta
                 color: PanelPalette.ink3
                 opacity: 0.8

@@ -17,5 +17,5 @@ Text {
     color: isGrave ? PanelPalette.accent : PanelPalette.ink3
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: count + (count === 1 ? " story" : " stories")
+    Accessible.name: qsTr("%n story(s)", "", count)
 }

@@ -7,18 +7,27 @@ import Pelmor
 PlainButton {
     id: row
 
-    required property string window
+    required property string slotId
     required property var severity
     required property string title
     required property string source
-    required property string trail
     required property bool isQuiet
     required property url url
     required property var slot
 
+    readonly property string window: ({ "7d": qsTr("7d"), "24h": qsTr("24h"), "1h": qsTr("1h") })[slotId]
+    readonly property string line: !isQuiet ? title
+        : isNaN(slot.lastScan) ? qsTr("Nothing scanned yet")
+        : qsTr("Quiet since %1").arg(Qt.formatTime(slot.lastScan, "HH:mm"))
+    // Further outlets, age and company; or what was heard from last.
+    readonly property string trail: isQuiet
+        ? (slot.companyName.length > 0 ? qsTr("last: %1").arg(slot.companyName) : qsTr("nothing yet"))
+        : [slot.otherOutlets > 0 ? "+" + slot.otherOutlets : "", AgeText.shortAge(slot.ageMinutes), slot.companyName]
+            .filter(part => part.length > 0).join(" · ")
+
     horizontalPadding: 9
     verticalPadding: 7
-    name: window + ": " + title + (source.length > 0 ? ", " + source : "") + (trail.length > 0 ? ", " + trail : "")
+    name: window + ": " + line + (source.length > 0 ? ", " + source : "") + (trail.length > 0 ? ", " + trail : "")
     onClicked: Browser.openTopSlot(slot)
 
     background: Item {
@@ -57,7 +66,7 @@ PlainButton {
                 textFormat: Text.PlainText
                 objectName: "title"
                 Layout.fillWidth: true
-                text: row.title
+                text: row.line
                 font: row.isQuiet ? PanelFonts.panelBody : PanelFonts.panelBodyMedium
                 color: row.isQuiet ? PanelPalette.ink3 : PanelPalette.ink
                 elide: Text.ElideRight

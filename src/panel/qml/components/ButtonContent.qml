@@ -26,10 +26,11 @@ Item {
     implicitWidth: (showsSymbol ? symbolSlot : 0) + (showsText ? label.implicitWidth + (showsSymbol ? spacing : 0) : 0)
     implicitHeight: Math.max(showsSymbol ? symbolSize : 0, showsText ? label.implicitHeight : 0)
 
+    // Anchored, so that a mirrored layout puts the symbol on the right.
     Item {
         visible: content.showsSymbol
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: content.symbolAlone ? parent.width : content.symbolSlot
-        height: parent.height
 
         Symbol {
             anchors.centerIn: parent
@@ -43,9 +44,7 @@ Item {
     Text {
         id: label
 
-        x: content.lead
-        width: parent.width - x
-        height: parent.height
+        anchors { fill: parent; leftMargin: content.lead }
         visible: content.showsText
         textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter

@@ -37,8 +37,9 @@ ComboBox {
 
     contentItem: Text {
         textFormat: Text.PlainText
-        leftPadding: 0
-        rightPadding: picker.indicator.width + 4
+        // Clear of the indicator, which a mirrored layout puts on the left.
+        leftPadding: picker.mirrored ? picker.indicator.width + 4 : 0
+        rightPadding: picker.mirrored ? 0 : picker.indicator.width + 4
         text: picker.displayText
         font: picker.font
         color: PanelPalette.ink

@@ -9,8 +9,9 @@ SourceBadge {
     // Loose equality: a kind read from a list model row comes as the enumeration, not a number.
     readonly property bool isGoogleNews: kind == SourceKind.SourceKind.googleNews || kind === "googleNews"
 
-    text: isGoogleNews ? "GN" : "RSS"
+    text: isGoogleNews ? qsTr("GN") : qsTr("RSS")
     tint: isGoogleNews ? PanelPalette.ink3 : PanelPalette.ink2
-    help: isGoogleNews ? "Google News search results. Links go through Google's redirector."
-                       : "A feed published by the site itself."
+    help: isGoogleNews ? qsTr("Google News search results. Links go through Google's redirector.")
+                       : qsTr("A feed published by the site itself.")
+
 }

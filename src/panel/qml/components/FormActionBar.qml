@@ -42,7 +42,8 @@ Rectangle {
             activeFocusOnTab: bar.canCancel
 
             Accessible.role: bar.canCancel ? Accessible.Button : Accessible.StaticText
-            Accessible.name: bar.hint
+            // A form without a hint still names where its cancel goes.
+            Accessible.name: bar.hint.length > 0 ? bar.hint : bar.cancelHelp
             Accessible.description: bar.canCancel ? bar.cancelHelp : ""
             Accessible.onPressAction: if (bar.canCancel) bar.cancel()
 

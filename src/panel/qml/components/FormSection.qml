@@ -26,6 +26,11 @@ ColumnLayout {
             text: section.label.toUpperCase()
             font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
             color: PanelPalette.ink3
+            // A label longer than the form (in a wordier language) is cut
+            // short rather than widening the form past the window.
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             Accessible.role: Accessible.Heading
             Accessible.name: section.label
         }
@@ -33,7 +38,8 @@ ColumnLayout {
         Text {
             textFormat: Text.PlainText
             visible: section.isRequired
-            text: "REQUIRED"
+            text: qsTr("REQUIRED")
+
             font: PanelFonts.tracked(PanelFonts.fixed(8, Font.DemiBold), 0.6)
             color: PanelPalette.accent
             Accessible.role: Accessible.StaticText

@@ -65,7 +65,7 @@ AbstractButton {
         symbolSlot: button.symbolSlot
         symbolAlone: button.look === "symbol"
         spacing: button.spacing
-        text: button.look !== "symbol" ? button.text : ""
+        text: button.look !== "symbol" ? button.text : "" // not translated: a look
         font: button.font
         color: button.enabled || !button.isBordered ? button.textColor : PanelPalette.ink3
         horizontalAlignment: button.isBordered || button.look === "segment" ? Text.AlignHCenter : Text.AlignLeft

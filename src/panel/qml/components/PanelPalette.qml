@@ -81,15 +81,15 @@ QtObject {
         switch (severity) {
         case Severity.Severity.high:
         case "high":
-            return "high"
+            return "high" // not translated
         case Severity.Severity.notable:
         case "notable":
-            return "notable"
+            return "notable" // not translated
         case Severity.Severity.routine:
         case "routine":
-            return "routine"
+            return "routine" // not translated
         }
-        return "none"
+        return "none" // not translated
     }
 
     // The colour of a severity mark in the given colour set (the current one

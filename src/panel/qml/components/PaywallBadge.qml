@@ -11,8 +11,9 @@ SourceBadge {
     readonly property bool isHard: paywall === Paywall.Paywall.hard || paywall === "hard"
 
     visible: isMetered || isHard
-    text: isHard ? "$" : "$/M"
+    text: isHard ? qsTr("$") : qsTr("$/M")
     tint: isHard ? PanelPalette.accent : PanelPalette.ink3
-    help: isHard ? "Needs a subscription to read."
-                 : "A few articles free, then it asks you to subscribe."
+    help: isHard ? qsTr("Needs a subscription to read.")
+                 : qsTr("A few articles free, then it asks you to subscribe.")
+
 }

@@ -23,9 +23,10 @@ Rectangle {
         if (publisher.domain !== publisher.label)
             parts.push(publisher.domain)
         if (publisher.count > 0)
-            parts.push(publisher.count + " item" + (publisher.count === 1 ? "" : "s"))
+            parts.push(qsTr("%n item(s)", "", publisher.count))
         if (!isActive)
-            parts.push("hidden")
+            parts.push(qsTr("hidden"))
+
         return parts.join(" · ")
     }
 

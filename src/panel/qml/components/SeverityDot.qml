@@ -22,6 +22,10 @@ Item {
 
     readonly property bool showsArmed: isArmed && canHide
     readonly property string severityName: PanelPalette.severityName(severity)
+    readonly property string severityWord: ({
+        high: qsTr("high"), notable: qsTr("notable"), routine: qsTr("routine"), none: qsTr("none")
+    })[severityName]
+
 
     signal hide()
 
@@ -54,8 +58,8 @@ Item {
     onActiveFocusChanged: if (canHide) activeFocus ? beginHold() : cancelHold()
 
     Accessible.role: canHide ? Accessible.Button : Accessible.Indicator
-    Accessible.name: showsArmed ? "Hide this story" : "Severity " + severityName
-    Accessible.description: canHide ? "Rest on the mark for three seconds, then press it to hide the story." : ""
+    Accessible.name: showsArmed ? qsTr("Hide this story") : qsTr("Severity %1").arg(severityWord)
+    Accessible.description: canHide ? qsTr("Rest on the mark for three seconds, then press it to hide the story.") : ""
     Accessible.onPressAction: if (canHide) hide()
 
     Keys.onPressed: event => {
@@ -189,7 +193,8 @@ Item {
                 }
 
                 ToolTip.visible: dot.showsArmed && hover.hovered
-                ToolTip.text: "Hide this story"
+                ToolTip.text: qsTr("Hide this story")
+
             }
 
             Rectangle {

@@ -15,7 +15,8 @@ Column {
     property real pulse: 0
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Loading"
+    Accessible.name: qsTr("Loading")
+
 
     SequentialAnimation on pulse {
         running: skeleton.visible

@@ -14,7 +14,8 @@ PanelButton {
     symbol: "chevron.right"
     symbolSize: 7
     symbolRotation: isExpanded ? 90 : 0
-    name: isExpanded ? "Collapse" : "Expand"
+    name: isExpanded ? qsTr("Collapse") : qsTr("Expand")
+
     implicitWidth: 13
     implicitHeight: 13
     enabled: !isLeaf

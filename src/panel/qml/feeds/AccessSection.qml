@@ -68,7 +68,7 @@ FormSection {
             return qsTr("kept in the login keyring; type to replace")
         switch (auth) {
         case SourceAuth.SourceAuth.contactEmail:
-            return "newsdesk@example.com"
+            return "newsdesk@example.com" // not translated
         case SourceAuth.SourceAuth.apiKey:
             return qsTr("key")
         case SourceAuth.SourceAuth.bearer:
@@ -123,7 +123,7 @@ FormSection {
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             placeholder: isUser ? (access.auth === access.storedAuth ? qsTr("user name, kept; type to replace")
                                                                       : qsTr("user name"))
-                                : "X-Api-Key"
+                                : "X-Api-Key" // not translated
             Layout.fillWidth: true
             Accessible.name: isUser ? qsTr("User name") : qsTr("Header the key is sent in")
         }

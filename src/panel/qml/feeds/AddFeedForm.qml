@@ -68,7 +68,7 @@ FormPage {
         id: urlField
         objectName: "url"
         label: qsTr("Feed or page URL")
-        placeholder: "https://example.com/newsroom/feed.xml"
+        placeholder: qsTr("https://example.com/newsroom/feed.xml")
         note: qsTr("A feed if there is one. A page works too — it gets parsed.")
         Layout.fillWidth: true
     }

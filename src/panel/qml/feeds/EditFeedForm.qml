@@ -100,18 +100,18 @@ FormPage {
     onAccept: form.save()
 
     FormSection {
-        label: "Where the items come from"
+        label: qsTr("Where the items come from")
         note: form.isNewsSearch
-              ? "A Google News search for the company's name. It always returns something, which is why it is the fallback, and what it returns is whichever outlets Google ranked. Links go through Google's redirector rather than to the publisher."
-              : "A feed the site publishes itself. Narrower and slower moving than a search, and the only way to read a company's own words rather than coverage of them."
+              ? qsTr("A Google News search for the company's name. It always returns something, which is why it is the fallback, and what it returns is whichever outlets Google ranked. Links go through Google's redirector rather than to the publisher.")
+              : qsTr("A feed the site publishes itself. Narrower and slower moving than a search, and the only way to read a company's own words rather than coverage of them.")
         Layout.fillWidth: true
 
         SegmentedPicker {
             objectName: "delivery"
             color: PanelPalette.hdr
             currentFill: PanelPalette.bg
-            name: "Where the items come from"
-            choices: [{ value: "googleNews", text: "Google News" }, { value: "rss", text: "RSS feed" }]
+            name: qsTr("Where the items come from")
+            choices: [{ value: "googleNews", text: qsTr("Google News") }, { value: "rss", text: qsTr("RSS feed") }]
             value: form.delivery
             onChose: value => form.delivery = value
         }
@@ -120,8 +120,8 @@ FormPage {
     FormField {
         objectName: "name"
         visible: !form.isNewsSearch
-        label: "Name"
-        placeholder: "Newsroom"
+        label: qsTr("Name")
+        placeholder: qsTr("Newsroom")
         text: form.name
         onEdited: form.name = text
         Layout.fillWidth: true
@@ -130,9 +130,9 @@ FormPage {
     FormField {
         objectName: "url"
         visible: !form.isNewsSearch
-        label: "Feed URL"
-        placeholder: "https://example.com/newsroom/feed.xml"
-        note: "A feed if there is one. A page works too — it gets parsed."
+        label: qsTr("Feed URL")
+        placeholder: qsTr("https://example.com/newsroom/feed.xml")
+        note: qsTr("A feed if there is one. A page works too — it gets parsed.")
         text: form.url
         onEdited: form.url = text
         Layout.fillWidth: true
@@ -140,15 +140,15 @@ FormPage {
 
     FormSection {
         visible: !form.isNewsSearch
-        label: "Kind"
-        note: "The tier sets how much weight this carries when it corroborates a story."
+        label: qsTr("Kind")
+        note: qsTr("The tier sets how much weight this carries when it corroborates a story.")
         Layout.fillWidth: true
 
         ChoicePicker {
             choices: FeedValues.kinds
             value: form.kind
             onChosen: value => form.kind = value
-            name: "Kind"
+            name: qsTr("Kind")
         }
     }
 
@@ -161,8 +161,8 @@ FormPage {
 
     FormSection {
         visible: form.isNewsSearch
-        label: "Search"
-        note: "Rebuilt from the company's name, so renaming the company changes what it looks for."
+        label: qsTr("Search")
+        note: qsTr("Rebuilt from the company's name, so renaming the company changes what it looks for.")
         Layout.fillWidth: true
 
         TextEdit {
@@ -183,8 +183,8 @@ FormPage {
 
     FormSection {
         visible: form.feed.failureCount > 0 && form.feed.lastError.length > 0
-        label: "Last error"
-        note: "Saving clears this and tries again."
+        label: qsTr("Last error")
+        note: qsTr("Saving clears this and tries again.")
         Layout.fillWidth: true
 
         Text {
@@ -195,7 +195,7 @@ FormPage {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Last error: " + text
+            Accessible.name: qsTr("Last error: %1").arg(text)
         }
     }
 

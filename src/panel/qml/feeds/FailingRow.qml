@@ -21,7 +21,7 @@ Item {
     implicitHeight: column.implicitHeight + 10
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: companyName + ", " + kindLabel + ", " + feed.failureCount + " failures: " + reason
+    Accessible.name: companyName + ", " + kindLabel + ", " + qsTr("%n failure(s): %1", "", feed.failureCount).arg(reason)
     Accessible.description: feed.url
 
     HoverHighlight {
@@ -58,6 +58,10 @@ Item {
                 text: row.kindLabel
                 font: PanelFonts.panelDetail
                 color: PanelPalette.ink3
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: 24
             }
 
             Item {
@@ -69,11 +73,11 @@ Item {
                 textFormat: Text.PlainText
                 objectName: "off"
                 visible: !row.feed.enabled
-                text: "off"
+                text: qsTr("off")
                 font: PanelFonts.panelTag
                 color: PanelPalette.amber
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "switched off"
+                Accessible.name: qsTr("switched off")
             }
 
             Text {
@@ -86,9 +90,9 @@ Item {
 
             PanelButton {
                 objectName: "retry"
-                text: "retry"
+                text: qsTr("retry")
                 font: PanelFonts.panelMeta
-                name: "Retry " + row.companyName + " " + row.kindLabel
+                name: qsTr("Retry %1").arg(row.companyName + " " + row.kindLabel)
                 onClicked: row.retry()
             }
         }

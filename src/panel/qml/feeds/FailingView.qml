@@ -38,11 +38,11 @@ Rectangle {
 
                 Text {
                     textFormat: Text.PlainText
-                    text: "FEEDS FAILING"
+                    text: qsTr("FEEDS FAILING")
                     font: PanelFonts.panelLabel
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.Heading
-                    Accessible.name: "Feeds failing: " + view.failing.count
+                    Accessible.name: qsTr("Feeds failing: %1").arg(view.failing.count)
                 }
 
                 Text {
@@ -61,9 +61,9 @@ Rectangle {
 
                 PanelButton {
                     objectName: "retryAll"
-                    text: "retry all"
+                    text: qsTr("retry all")
                     font: PanelFonts.panelMeta
-                    name: "Retry all failing feeds"
+                    name: qsTr("Retry all failing feeds")
                     onClicked: FeedEditor.retryAll()
                 }
             }
@@ -86,7 +86,7 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             model: view.failing
             Accessible.role: Accessible.List
-            Accessible.name: "Failing feeds"
+            Accessible.name: qsTr("Failing feeds")
 
             delegate: FailingRow {
                 width: ListView.view.width
@@ -103,7 +103,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 objectName: "empty"
                 anchors.centerIn: parent
-                text: "Everything is being read"
+                text: qsTr("Everything is being read")
                 font: PanelFonts.panelBody
                 color: PanelPalette.ink2
                 Accessible.role: Accessible.StaticText
@@ -127,7 +127,7 @@ Rectangle {
 
                 anchors { left: parent.left; right: parent.right; leftMargin: PanelUnits.inset; rightMargin: PanelUnits.inset
                           verticalCenter: parent.verticalCenter }
-                text: "A feed is switched off after eight failures in a row. Retrying clears the count and fetches it fresh."
+                text: qsTr("A feed is switched off after eight failures in a row. Retrying clears the count and fetches it fresh.")
                 font: PanelFonts.panelNote
                 color: PanelPalette.ink3
                 wrapMode: Text.Wrap

@@ -61,8 +61,8 @@ Item {
             }
             contentItem: Item {}
 
-            Accessible.name: "Read " + row.label
-            Accessible.description: row.feed.url + (checked ? "" : ", off")
+            Accessible.name: qsTr("Read %1").arg(row.label)
+            Accessible.description: checked ? row.feed.url : qsTr("%1, off").arg(row.feed.url)
         }
 
         DeliveryBadge {
@@ -84,7 +84,7 @@ Item {
             textFormat: Text.PlainText
             objectName: "failing"
             visible: row.feed.failureCount >= 1
-            text: "failing"
+            text: qsTr("failing")
             font: PanelFonts.panelTag
             color: PanelPalette.amber
             Accessible.role: Accessible.StaticText
@@ -114,8 +114,8 @@ Item {
             implicitWidth: 14
             implicitHeight: 18
             symbol: "pencil"
-            help: "Edit this feed"
-            name: "Edit " + row.label
+            help: qsTr("Edit this feed")
+            name: qsTr("Edit %1").arg(row.label)
             onClicked: row.edit()
         }
     }

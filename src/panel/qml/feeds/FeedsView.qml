@@ -36,7 +36,7 @@ Rectangle {
 
                 Text {
                     textFormat: Text.PlainText
-                    text: view.company.name + " feeds"
+                    text: qsTr("%1 feeds").arg(view.company.name)
                     font: PanelFonts.panelControlMedium
                     color: PanelPalette.ink
                     elide: Text.ElideRight
@@ -64,7 +64,7 @@ Rectangle {
                 companyId: view.company.id
             }
             Accessible.role: Accessible.List
-            Accessible.name: view.company.name + " feeds"
+            Accessible.name: qsTr("%1 feeds").arg(view.company.name)
 
             delegate: FeedRow {
                 width: ListView.view.width
@@ -77,7 +77,7 @@ Rectangle {
 
         Text {
             textFormat: Text.PlainText
-            text: "What gets polled. RSS is the site's own feed; GN is a Google News search for the company's name, which is the fallback when a site publishes no feed. Which outlets are worth reading is the source list, on the bar above."
+            text: qsTr("What gets polled. RSS is the site's own feed; GN is a Google News search for the company's name, which is the fallback when a site publishes no feed. Which outlets are worth reading is the source list, on the bar above.")
             font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
@@ -99,7 +99,7 @@ Rectangle {
             symbolSlot: 15
             symbolColor: PanelPalette.ink3
             font: PanelFonts.panelControl
-            text: "Add a feed"
+            text: qsTr("Add a feed")
             fill: PanelPalette.hdr
             onClicked: view.addFeed()
 

@@ -63,8 +63,8 @@ FormPage {
         }
     }
 
-    bar.cancelHelp: "Back to companies"
-    bar.title: "Add company"
+    bar.cancelHelp: qsTr("Back to companies")
+    bar.title: qsTr("Add company")
     bar.isEnabled: view.canAdd
     onAccept: view.submit()
 
@@ -72,9 +72,9 @@ FormPage {
         id: domainField
 
         objectName: "domain"
-        label: "Domain"
+        label: qsTr("Domain")
         isRequired: true
-        placeholder: "example.com"
+        placeholder: qsTr("example.com")
         note: view.refusal.length > 0 ? view.refusal : CompanyForms.domainNote(view.domain, view.discoveryNote)
         text: view.domain
         onEdited: view.domain = text
@@ -82,12 +82,12 @@ FormPage {
 
         trailing: PanelButton {
             objectName: "discover"
-            text: view.isDiscovering ? "looking…" : "discover"
+            text: view.isDiscovering ? qsTr("looking…") : qsTr("discover")
             font: PanelFonts.panelMeta
             textColor: enabled ? PanelPalette.accent : PanelPalette.ink3
             enabled: view.canAdd
-            help: "Fill these in from the site"
-            name: view.isDiscovering ? "Looking at the site" : "Discover from the site"
+            help: qsTr("Fill these in from the site")
+            name: view.isDiscovering ? qsTr("Looking at the site") : qsTr("Discover from the site")
             onClicked: view.discover()
         }
     }
@@ -104,7 +104,7 @@ FormPage {
 
         Text {
             textFormat: Text.PlainText
-            text: "Leave these empty and they get found from the domain, along with the feeds and the logo."
+            text: qsTr("Leave these empty and they get found from the domain, along with the feeds and the logo.")
             font: PanelFonts.panelCaption
             color: PanelPalette.ink3
             wrapMode: Text.Wrap
@@ -116,8 +116,8 @@ FormPage {
 
     FormField {
         objectName: "name"
-        label: "Display name"
-        placeholder: "Acme Corporation"
+        label: qsTr("Display name")
+        placeholder: qsTr("Acme Corporation")
         text: view.name
         onEdited: view.name = text
         Layout.fillWidth: true
@@ -125,8 +125,8 @@ FormPage {
 
     FormField {
         objectName: "aliases"
-        label: "Also match"
-        placeholder: "Acme Corp, Acme Inc"
+        label: qsTr("Also match")
+        placeholder: qsTr("Acme Corp, Acme Inc")
         text: view.aliases
         onEdited: view.aliases = text
         Layout.fillWidth: true

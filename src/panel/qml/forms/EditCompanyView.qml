@@ -61,12 +61,12 @@ FormPage {
             scroll.reveal(removal)
     }
 
-    bar.cancelHelp: "Back to " + view.company.name
-    bar.title: "Save"
+    bar.cancelHelp: qsTr("Back to %1").arg(view.company.name)
+    bar.title: qsTr("Save")
     onAccept: view.save()
 
     FormSection {
-        label: "Logo"
+        label: qsTr("Logo")
         Layout.fillWidth: true
 
         RowLayout {
@@ -78,7 +78,7 @@ FormPage {
                 implicitHeight: 30
                 radius: 8
                 ringOutset: 2
-                help: "Change the logo"
+                help: qsTr("Change the logo")
                 onClicked: view.editingLogo = !view.editingLogo
 
                 FaviconTile {
@@ -91,7 +91,7 @@ FormPage {
 
             Text {
                 textFormat: Text.PlainText
-                text: view.company.logoPath.length > 0 ? "Image" : "Letter tile"
+                text: view.company.logoPath.length > 0 ? qsTr("Image") : qsTr("Letter tile")
                 font: PanelFonts.panelSecondary
                 color: PanelPalette.ink2
                 Accessible.role: Accessible.StaticText
@@ -117,7 +117,7 @@ FormPage {
 
     FormField {
         objectName: "name"
-        label: "Display name"
+        label: qsTr("Display name")
         text: view.name
         onEdited: view.name = text
         Layout.fillWidth: true
@@ -125,9 +125,9 @@ FormPage {
 
     FormField {
         objectName: "aliases"
-        label: "Also match"
-        placeholder: "Acme Corp, Acme Inc"
-        note: "Extra names for the wire and Google News queries."
+        label: qsTr("Also match")
+        placeholder: qsTr("Acme Corp, Acme Inc")
+        note: qsTr("Extra names for the wire and Google News queries.")
         text: view.aliases
         onEdited: view.aliases = text
         Layout.fillWidth: true
@@ -135,19 +135,19 @@ FormPage {
 
     FormSection {
         objectName: "notify"
-        label: "Notify"
-        note: "A desktop notification for each new story graded this high or higher."
+        label: qsTr("Notify")
+        note: qsTr("A desktop notification for each new story graded this high or higher.")
         Layout.fillWidth: true
 
         ChoicePicker {
             objectName: "notifyPicker"
-            name: "Notify"
+            name: qsTr("Notify")
             Layout.fillWidth: true
             choices: [
-                { value: NotifyLevel.NotifyLevel.high, label: "High only" },
-                { value: NotifyLevel.NotifyLevel.notable, label: "High and notable" },
-                { value: NotifyLevel.NotifyLevel.routine, label: "Everything" },
-                { value: NotifyLevel.NotifyLevel.none, label: "Never" },
+                { value: NotifyLevel.NotifyLevel.high, label: qsTr("High only") },
+                { value: NotifyLevel.NotifyLevel.notable, label: qsTr("High and notable") },
+                { value: NotifyLevel.NotifyLevel.routine, label: qsTr("Everything") },
+                { value: NotifyLevel.NotifyLevel.none, label: qsTr("Never") },
             ]
             value: view.notifyLevel === NotifyLevel.NotifyLevel.other ? NotifyLevel.NotifyLevel.high : view.notifyLevel
             onChosen: value => view.notifyLevel = value

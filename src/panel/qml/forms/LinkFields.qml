@@ -33,7 +33,7 @@ ColumnLayout {
 
             objectName: "link-" + index
             Layout.fillWidth: true
-            label: LinkEntries.title(draft)
+            label: LinkEntries.title(draft.kind, draft.label)
             placeholder: LinkEntries.placeholder(draft.kind)
             text: draft.url
             onEdited: fields.edit(LinkEntries.withUrl(fields.drafts, index, text))
@@ -45,8 +45,8 @@ ColumnLayout {
                 implicitHeight: 18
                 visible: !LinkEntries.isStandard(entry.draft.kind)
                 symbol: "minus"
-                help: "Remove this link"
-                name: "Remove the link " + entry.label
+                help: qsTr("Remove this link")
+                name: qsTr("Remove the link %1").arg(entry.label)
                 onClicked: fields.edit(LinkEntries.removing(fields.drafts, entry.draft.id))
             }
 
@@ -56,9 +56,9 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 text: entry.draft.label
-                placeholder: "What to call it"
+                placeholder: qsTr("What to call it")
                 onTextEdited: fields.edit(LinkEntries.withLabel(fields.drafts, entry.index, text))
-                Accessible.name: "What to call the link"
+                Accessible.name: qsTr("What to call the link")
             }
         }
     }
@@ -66,7 +66,7 @@ ColumnLayout {
     PanelButton {
         objectName: "addLink"
         visible: !fields.isChoosing
-        text: "Add a link"
+        text: qsTr("Add a link")
         font: PanelFonts.panelSecondary
         textColor: PanelPalette.ink2
         symbol: "plus"
@@ -87,11 +87,11 @@ ColumnLayout {
             textFormat: Text.PlainText
             height: 20
             verticalAlignment: Text.AlignVCenter
-            text: "ADD A LINK"
+            text: qsTr("ADD A LINK")
             font: PanelFonts.panelLabel
             color: PanelPalette.ink3
             Accessible.role: Accessible.Heading
-            Accessible.name: "Add a link"
+            Accessible.name: qsTr("Add a link")
         }
 
         Repeater {
@@ -103,7 +103,7 @@ ColumnLayout {
                 required property int modelData
                 objectName: "add-" + modelData
                 text: LinkEntries.choiceLabel(modelData)
-                name: "Add a " + text + " link"
+                name: qsTr("Add a %1 link").arg(text)
                 font: PanelFonts.panelSecondary
                 textColor: PanelPalette.ink
                 implicitHeight: 20

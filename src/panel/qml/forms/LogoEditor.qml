@@ -19,8 +19,8 @@ ColumnLayout {
 
     signal chose(color tint)
 
-    readonly property var tintNames: ["Teal", "Violet", "Orange", "Green", "Blue", "Red"]
-    readonly property string unreadable: "Could not read an image from that URL."
+    readonly property var tintNames: [qsTr("Teal"), qsTr("Violet"), qsTr("Orange"), qsTr("Green"), qsTr("Blue"), qsTr("Red")]
+    readonly property string unreadable: qsTr("Could not read an image from that URL.")
     // Whether the image being decoded came from the address field: an
     // address that gives no image says so, a file that gives none changes
     // nothing.
@@ -84,19 +84,19 @@ ColumnLayout {
             id: addressField
             objectName: "logoURL"
             Layout.fillWidth: true
-            placeholder: "https://example.com/logo.png"
+            placeholder: qsTr("https://example.com/logo.png")
             Keys.onReturnPressed: event => { editor.useURL(); event.accepted = true }
             Keys.onEnterPressed: event => { editor.useURL(); event.accepted = true }
-            Accessible.name: "Logo image address"
+            Accessible.name: qsTr("Logo image address")
         }
 
         PanelButton {
             look: "bordered"
             verticalPadding: 2
             objectName: "use"
-            text: source.fetching || editor.decoding ? "Use…" : "Use"
+            text: source.fetching || editor.decoding ? qsTr("Use…") : qsTr("Use")
             enabled: !source.fetching && !editor.decoding && editor.logoURL.length > 0
-            name: "Use the image at this address"
+            name: qsTr("Use the image at this address")
             onClicked: editor.useURL()
         }
     }
@@ -121,7 +121,7 @@ ColumnLayout {
             look: "bordered"
             verticalPadding: 2
             objectName: "chooseFile"
-            text: "Choose a file…"
+            text: qsTr("Choose a file…")
             onClicked: editor.chooseFile()
         }
 
@@ -130,15 +130,15 @@ ColumnLayout {
             verticalPadding: 2
             objectName: "removeLogo"
             visible: editor.company.logoPath.length > 0
-            text: "Remove"
-            name: "Remove the logo"
+            text: qsTr("Remove")
+            name: qsTr("Remove the logo")
             onClicked: CompanyEditor.removeLogo(editor.company.id)
         }
     }
 
     Text {
         textFormat: Text.PlainText
-        text: "Or pick a colour for the lettered tile"
+        text: qsTr("Or pick a colour for the lettered tile")
         font: PanelFonts.panelSecondary
         color: PanelPalette.ink3
         Accessible.role: Accessible.StaticText
@@ -200,7 +200,7 @@ ColumnLayout {
 
         width: 560
         height: 440
-        title: "Choose a logo"
+        title: qsTr("Choose a logo")
         transientParent: editor.Window.window
         flags: Qt.Dialog
         color: PanelPalette.bg
@@ -210,10 +210,10 @@ ColumnLayout {
         id: dialog
 
         parentWindow: dialogHost
-        title: "Choose a logo"
-        acceptLabel: "Use"
+        title: qsTr("Choose a logo")
+        acceptLabel: qsTr("Use")
         fileMode: FileDialog.OpenFile
-        nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.tif *.tiff *.bmp *.webp *.svg *.ico)"]
+        nameFilters: [qsTr("Images (%1)").arg("*.png *.jpg *.jpeg *.gif *.tif *.tiff *.bmp *.webp *.svg *.ico")]
         onAccepted: {
             dialogHost.close()
             editor.useFile(selectedFile)

@@ -52,7 +52,7 @@ ColumnLayout {
             look: "bordered"
             verticalPadding: 2
             objectName: "confirmRemoval"
-            text: "Remove"
+            text: qsTr("Remove")
             textColor: PanelPalette.severityHigh
             Accessible.description: area.warning
             onClicked: area.remove()
@@ -63,7 +63,7 @@ ColumnLayout {
             objectName: "keep"
             look: "bordered"
             verticalPadding: 2
-            text: "Keep"
+            text: qsTr("Keep")
             onClicked: area.keep()
         }
     }

@@ -24,8 +24,8 @@ FormPage {
     readonly property var intervalChoices: [5, 15, 30, 60, 240].map(
         minutes => ({ value: minutes, label: SettingsLabels.minutes(minutes) }))
     readonly property var revealChoices: [
-        { value: HoverReveal.HoverReveal.scroll, label: "Slide the headline" },
-        { value: HoverReveal.HoverReveal.tooltip, label: "Show a tooltip" },
+        { value: HoverReveal.HoverReveal.scroll, label: qsTr("Slide the headline") },
+        { value: HoverReveal.HoverReveal.tooltip, label: qsTr("Show a tooltip") },
     ]
     readonly property var retentionChoices: [7, 30, 90, 180, 365, 0].map(
         days => ({ value: days, label: SettingsLabels.retention(days) }))
@@ -53,13 +53,13 @@ FormPage {
     }
 
     FormSection {
-        label: "Scan every"
-        note: "Feeds send a conditional request, so an unchanged one costs almost nothing. Five minutes is only worth it if you are watching something break."
+        label: qsTr("Scan every")
+        note: qsTr("Feeds send a conditional request, so an unchanged one costs almost nothing. Five minutes is only worth it if you are watching something break.")
         Layout.fillWidth: true
 
         ChoicePicker {
             objectName: "intervalPicker"
-            name: "Scan every"
+            name: qsTr("Scan every")
             choices: view.intervalChoices
             value: Preferences.scanIntervalMinutes
             onChosen: value => Preferences.scanIntervalMinutes = value
@@ -67,13 +67,13 @@ FormPage {
     }
 
     FormSection {
-        label: "Long headlines"
-        note: "A row too narrow for its headline either slides it under the pointer or floats it above. Doing both means the tooltip covers the line it is explaining."
+        label: qsTr("Long headlines")
+        note: qsTr("A row too narrow for its headline either slides it under the pointer or floats it above. Doing both means the tooltip covers the line it is explaining.")
         Layout.fillWidth: true
 
         ChoicePicker {
             objectName: "revealPicker"
-            name: "Long headlines"
+            name: qsTr("Long headlines")
             choices: view.revealChoices
             value: Preferences.hoverReveal
             onChosen: value => Preferences.hoverReveal = value
@@ -81,27 +81,30 @@ FormPage {
     }
 
     FormSection {
-        label: "Reading"
+        label: qsTr("Reading")
         Layout.fillWidth: true
 
         ColumnLayout {
             spacing: PanelUnits.wideGap
             Layout.fillWidth: true
 
-            RowLayout {
+            // The second button goes under the first where both do not fit
+            // (longer words in other languages).
+            Flow {
                 spacing: PanelUnits.wideGap
+                Layout.fillWidth: true
 
                 PanelButton {
                     look: "bordered"
                     objectName: "markAllRead"
-                    text: "Mark all read"
+                    text: qsTr("Mark all read")
                     onClicked: AppModel.markAllRead()
                 }
 
                 PanelButton {
                     look: "bordered"
                     objectName: "markLastDayUnread"
-                    text: "Mark last day unread"
+                    text: qsTr("Mark last day unread")
                     onClicked: AppModel.markUnread(24)
                 }
             }
@@ -110,7 +113,7 @@ FormPage {
                 look: "bordered"
                 objectName: "showHidden"
                 visible: view.hiddenCount >= 1
-                text: "Show " + view.hiddenCount + " hidden"
+                text: qsTr("Show %n hidden", "", view.hiddenCount)
                 onClicked: {
                     AppModel.unhideAllItems()
                     view.readCounts()
@@ -120,13 +123,13 @@ FormPage {
     }
 
     FormSection {
-        label: "Keep items for"
-        note: "Applied after every scan. What a feed still carries is a few days at most, so shortening this throws away history that will not come back."
+        label: qsTr("Keep items for")
+        note: qsTr("Applied after every scan. What a feed still carries is a few days at most, so shortening this throws away history that will not come back.")
         Layout.fillWidth: true
 
         ChoicePicker {
             objectName: "retentionPicker"
-            name: "Keep items for"
+            name: qsTr("Keep items for")
             choices: view.retentionChoices
             value: Preferences.retentionDays
             onChosen: value => Preferences.retentionDays = value
@@ -134,7 +137,7 @@ FormPage {
     }
 
     FormSection {
-        label: "Data"
+        label: qsTr("Data")
         Layout.fillWidth: true
 
         ColumnLayout {
@@ -144,7 +147,7 @@ FormPage {
             PanelButton {
                 look: "bordered"
                 objectName: "showInFileManager"
-                text: "Show in File Manager"
+                text: qsTr("Show in File Manager")
                 onClicked: FileManager.showDatabase()
             }
 
@@ -152,7 +155,7 @@ FormPage {
                 look: "bordered"
                 objectName: "clearAll"
                 visible: !view.confirmingClear
-                text: "Clear all stories"
+                text: qsTr("Clear all stories")
                 onClicked: {
                     view.readCounts()
                     view.confirmingClear = true
@@ -183,7 +186,7 @@ FormPage {
                     PanelButton {
                         look: "bordered"
                         objectName: "deleteAll"
-                        text: "Delete all"
+                        text: qsTr("Delete all")
                         onClicked: {
                             AppModel.deleteAllItems()
                             view.confirmingClear = false
@@ -193,7 +196,7 @@ FormPage {
                     PanelButton {
                         look: "bordered"
                         objectName: "keep"
-                        text: "Keep"
+                        text: qsTr("Keep")
                         onClicked: view.confirmingClear = false
                     }
                 }
@@ -202,7 +205,7 @@ FormPage {
     }
 
     FormSection {
-        label: "Scanning"
+        label: qsTr("Scanning")
         Layout.fillWidth: true
 
         ColumnLayout {
@@ -210,35 +213,35 @@ FormPage {
             Layout.fillWidth: true
 
             StatisticRow {
-                label: "Companies"
+                label: qsTr("Companies")
                 value: AppModel.companyCount
                 Layout.fillWidth: true
             }
             StatisticRow {
-                label: "Feeds polled"
+                label: qsTr("Feeds polled")
                 value: AppModel.feedCount
                 Layout.fillWidth: true
             }
             StatisticRow {
-                label: "Sources on"
-                value: AppModel.enabledCatalogCount + " of " + AppModel.catalogCount
+                label: qsTr("Sources on")
+                value: qsTr("%1 of %2").arg(AppModel.enabledCatalogCount).arg(AppModel.catalogCount)
                 Layout.fillWidth: true
             }
             StatisticRow {
-                label: "Stored items"
+                label: qsTr("Stored items")
                 value: AppModel.storedItemCount
                 Layout.fillWidth: true
             }
             StatisticRow {
                 objectName: "failingFeeds"
                 visible: AppModel.failingCount >= 1
-                label: "Failing feeds"
+                label: qsTr("Failing feeds")
                 value: AppModel.failingCount
                 Layout.fillWidth: true
             }
             StatisticRow {
                 objectName: "lastScan"
-                label: "Last scan"
+                label: qsTr("Last scan")
                 value: SettingsLabels.lastScan(ScanSchedule.lastScan, view.now)
                 Layout.fillWidth: true
             }

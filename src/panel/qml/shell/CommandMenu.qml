@@ -6,7 +6,7 @@ import Pelmor
 Menu {
     id: menu
 
-    title: "Oxbell"
+    title: "Oxbell" // not translated: the product's name
     // The press that closes the menu goes no further, as with desktop menus.
     modal: true
     dim: false
@@ -31,7 +31,7 @@ Menu {
             x: 7
             anchors.verticalCenter: parent.verticalCenter
             visible: row.checked
-            name: "checkmark"
+            name: "checkmark" // not translated: a symbol
             size: 9
             color: row.highlighted ? PanelPalette.accent : PanelPalette.ink
         }

@@ -11,8 +11,10 @@ Window {
 
     // For the window diagnostic.
     readonly property alias titleBarMenu: titleBar.menu
+    // A right-to-left language (or -reverse) lays the whole panel out mirrored.
+    readonly property bool isMirrored: Qt.application.layoutDirection === Qt.RightToLeft
 
-    title: "Oxbell"
+    title: "Oxbell" // not translated: the product's name
     width: 340
     height: 800
     minimumWidth: 320
@@ -25,25 +27,25 @@ Window {
     // in the window.
     Action {
         id: rescanNow
-        text: "Rescan Now"
+        text: qsTr("Rescan Now")
         shortcut: "Ctrl+R"
         onTriggered: ScanSchedule.rescan()
     }
     Action {
         id: markAllRead
-        text: "Mark All Read"
+        text: qsTr("Mark All Read")
         shortcut: "Ctrl+K"
         onTriggered: AppModel.markAllRead()
     }
     Action {
         id: search
-        text: "Search"
+        text: qsTr("Search")
         shortcut: "Ctrl+F"
         onTriggered: panelView.openSearch()
     }
     Action {
         id: keepOnTop
-        text: "Keep on Top"
+        text: qsTr("Keep on Top")
         shortcut: "Ctrl+Alt+T"
         checkable: true
         checked: FloatOnTop.isFloating
@@ -52,6 +54,8 @@ Window {
 
     TitleBar {
         id: titleBar
+        LayoutMirroring.enabled: window.isMirrored
+        LayoutMirroring.childrenInherit: true
         anchors { left: parent.left; right: parent.right; top: parent.top }
         window: window
         commands: [rescanNow, markAllRead, search, keepOnTop]
@@ -59,6 +63,8 @@ Window {
 
     PanelView {
         id: panelView
+        LayoutMirroring.enabled: window.isMirrored
+        LayoutMirroring.childrenInherit: true
         anchors { left: parent.left; right: parent.right; top: titleBar.bottom; bottom: parent.bottom }
     }
 

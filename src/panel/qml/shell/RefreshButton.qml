@@ -16,7 +16,7 @@ Item {
     // The time the age of the last scan counts to, taken when the pointer
     // comes over the button.
     property date now: new Date()
-    readonly property string help: ScanHelp.text(scanning, lastScan, now, "scans every " + period)
+    readonly property string help: ScanHelp.text(scanning, lastScan, now, qsTr("scans every %1").arg(period))
     readonly property alias spinner: spinner
 
     signal rescan()

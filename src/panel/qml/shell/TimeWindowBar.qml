@@ -9,12 +9,12 @@ Rectangle {
     id: bar
 
     readonly property var windows: [
-        { window: TimeWindow.TimeWindow.hour, label: "1h", help: "Last hour" },
-        { window: TimeWindow.TimeWindow.halfDay, label: "12h", help: "Last 12 hours" },
-        { window: TimeWindow.TimeWindow.day, label: "1d", help: "Last day" },
-        { window: TimeWindow.TimeWindow.week, label: "7d", help: "Last 7 days" },
-        { window: TimeWindow.TimeWindow.month, label: "30d", help: "Last 30 days" },
-        { window: TimeWindow.TimeWindow.all, label: "All", help: "Everything kept" }
+        { window: TimeWindow.TimeWindow.hour, label: qsTr("1h"), help: qsTr("Last hour") },
+        { window: TimeWindow.TimeWindow.halfDay, label: qsTr("12h"), help: qsTr("Last 12 hours") },
+        { window: TimeWindow.TimeWindow.day, label: qsTr("1d"), help: qsTr("Last day") },
+        { window: TimeWindow.TimeWindow.week, label: qsTr("7d"), help: qsTr("Last 7 days") },
+        { window: TimeWindow.TimeWindow.month, label: qsTr("30d"), help: qsTr("Last 30 days") },
+        { window: TimeWindow.TimeWindow.all, label: qsTr("All"), help: qsTr("Everything kept") }
     ]
 
     function select(window) {

@@ -26,16 +26,16 @@ FormPage {
     }
 
     bar.objectName: "actionBar"
-    bar.hint: "Switched on once added"
-    bar.cancelHelp: "Back to sources"
-    bar.title: "Add"
+    bar.hint: qsTr("Switched on once added")
+    bar.cancelHelp: qsTr("Back to sources")
+    bar.title: qsTr("Add")
     bar.isEnabled: form.domain.length > 0
     onCancel: form.done()
     onAccept: form.add()
 
     Text {
         textFormat: Text.PlainText
-        text: "Adding an outlet here does not fetch it. The list decides which publishers are shown once an item has already arrived through a company's feeds. To pull from a site directly, add a feed to the company instead."
+        text: qsTr("Adding an outlet here does not fetch it. The list decides which publishers are shown once an item has already arrived through a company's feeds. To pull from a site directly, add a feed to the company instead.")
         font: PanelFonts.panelNote
         color: PanelPalette.ink3
         wrapMode: Text.Wrap
@@ -48,9 +48,9 @@ FormPage {
         id: domainField
 
         objectName: "domainField"
-        label: "Domain"
-        placeholder: "supplychaindive.com"
-        note: "Items are matched to a source by the domain that published them."
+        label: qsTr("Domain")
+        placeholder: qsTr("supplychaindive.com")
+        note: qsTr("Items are matched to a source by the domain that published them.")
         text: form.domain
         onEdited: form.domain = text
         Layout.fillWidth: true
@@ -59,21 +59,21 @@ FormPage {
 
     FormField {
         objectName: "nameField"
-        label: "Name"
-        placeholder: "Trade Pub"
+        label: qsTr("Name")
+        placeholder: qsTr("Trade Pub")
         text: form.name
         onEdited: form.name = text
         Layout.fillWidth: true
     }
 
     FormSection {
-        label: "Category"
-        note: "The tier sets how much weight this source carries when it corroborates a story."
+        label: qsTr("Category")
+        note: qsTr("The tier sets how much weight this source carries when it corroborates a story.")
         Layout.fillWidth: true
 
         ChoicePicker {
             objectName: "categoryPicker"
-            name: "Category"
+            name: qsTr("Category")
             choices: form.categories
             value: form.category
             onChosen: value => form.category = value

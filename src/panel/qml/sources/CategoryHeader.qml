@@ -23,9 +23,9 @@ Rectangle {
     readonly property string label: CatalogLabels.category(category)
     readonly property string note: {
         if (category === SourceCategory.SourceCategory.company)
-            return "Added automatically when you track a company."
+            return qsTr("Added automatically when you track a company.")
         if (category === SourceCategory.SourceCategory.uncategorised)
-            return "Seen publishing about a company you track. Off until you turn them on."
+            return qsTr("Seen publishing about a company you track. Off until you turn them on.")
         return ""
     }
 
@@ -51,8 +51,8 @@ Rectangle {
                 objectName: "disclosure"
                 Layout.fillWidth: true
                 implicitHeight: 15
-                name: header.label + ", " + header.enabledCount + "/" + header.total + " on"
-                Accessible.description: header.isExpanded ? "Collapse" : "Expand"
+                name: qsTr("%1, %2/%3 on").arg(header.label).arg(header.enabledCount).arg(header.total)
+                Accessible.description: header.isExpanded ? qsTr("Collapse") : qsTr("Expand")
                 onClicked: header.toggled()
 
                 contentItem: RowLayout {
@@ -91,8 +91,12 @@ Rectangle {
 
             SegmentedPicker {
                 framed: false
-                name: header.label + " coverage"
-                choices: ["all", "some", "none"].map(each => ({ value: each, text: each, objectName: each }))
+                name: qsTr("%1 coverage").arg(header.label)
+                choices: [
+                    { value: "all", text: qsTr("all"), objectName: "all" },
+                    { value: "some", text: qsTr("some"), objectName: "some" },
+                    { value: "none", text: qsTr("none"), objectName: "none" },
+                ]
                 value: header.coverage
                 onChose: value => {
                     if (value !== "some")

@@ -22,7 +22,7 @@ PlainButton {
     onClicked: switched(!isShown)
     Accessible.role: Accessible.ListItem
     // Read after the name; "off" tells a hidden outlet.
-    Accessible.description: [publisher?.domain ?? "", isShown ? "" : "off"].filter(part => part.length > 0).join(", ")
+    Accessible.description: [publisher?.domain ?? "", isShown ? "" : qsTr("off")].filter(part => part.length > 0).join(", ")
     Accessible.checkable: true
     Accessible.checked: isShown
     Accessible.onToggleAction: clicked()

@@ -11,7 +11,7 @@ Rectangle {
 
     // A company's id, or 0 for every company.
     property var companyId: 0
-    property string scope: scoped.company ? scoped.company.name : "all companies"
+    property string scope: scoped.company ? scoped.company.name : qsTr("all companies")
 
     readonly property bool allShown: publishers.shownCount === publishers.total
 
@@ -50,13 +50,13 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     objectName: "title"
-                    text: "SHOWING IN " + view.scope.toUpperCase()
+                    text: qsTr("Showing in %1").arg(view.scope).toUpperCase()
                     font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
                     color: PanelPalette.ink3
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                     Accessible.role: Accessible.Heading
-                    Accessible.name: "Showing in " + view.scope
+                    Accessible.name: qsTr("Showing in %1").arg(view.scope)
                 }
 
                 Text {
@@ -66,7 +66,7 @@ Rectangle {
                     font: PanelFonts.panelDetail
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: publishers.shownCount + " of " + publishers.total + " shown"
+                    Accessible.name: qsTr("%1 of %2 shown").arg(publishers.shownCount).arg(publishers.total)
                 }
 
                 PanelButton {
@@ -75,7 +75,7 @@ Rectangle {
                     horizontalPadding: 3
                     radius: 3
                     objectName: "allOrNone"
-                    text: view.allShown ? "none" : "all"
+                    text: view.allShown ? qsTr("none") : qsTr("all")
                     enabled: publishers.total > 0
                     onClicked: view.setAll()
                 }
@@ -94,7 +94,7 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             Accessible.role: Accessible.List
-            Accessible.name: "Sources showing in " + view.scope
+            Accessible.name: qsTr("Sources showing in %1").arg(view.scope)
 
             Column {
                 id: rows
@@ -139,7 +139,7 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Nothing has published yet"
+                    text: qsTr("Nothing has published yet")
                     font: PanelFonts.panelBody
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
@@ -149,7 +149,7 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Sources with no items do not appear here."
+                    text: qsTr("Sources with no items do not appear here.")
                     font: PanelFonts.panelSecondary
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
@@ -165,7 +165,7 @@ Rectangle {
             rightPadding: PanelUnits.inset
             topPadding: 7
             bottomPadding: 7
-            text: "Hiding a source here only affects what you see. To stop searching it, use the sources list."
+            text: qsTr("Hiding a source here only affects what you see. To stop searching it, use the sources list.")
             font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap

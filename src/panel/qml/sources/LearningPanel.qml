@@ -40,7 +40,7 @@ Rectangle {
 
         Text {
             textFormat: Text.PlainText
-            text: "WHEN A NEW OUTLET PUBLISHES"
+            text: qsTr("WHEN A NEW OUTLET PUBLISHES")
             font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
             color: PanelPalette.ink3
             Accessible.role: Accessible.Heading
@@ -54,7 +54,7 @@ Rectangle {
             segmentHeight: 18
             segmentPadding: 0
             font: PanelFonts.panelSecondary
-            name: "When a new outlet publishes"
+            name: qsTr("When a new outlet publishes")
             choices: panel.policies.map(policy => ({ value: policy, text: CatalogLabels.policy(policy),
                                                      objectName: "policy" + policy }))
             value: Preferences.learnSources
@@ -80,8 +80,8 @@ Rectangle {
             Text {
                 textFormat: Text.PlainText
                 objectName: "clearableText"
-                text: panel.isConfirming ? "Remove " + panel.clearable + " for good?"
-                                         : panel.clearable + " collected outlets are switched off"
+                text: panel.isConfirming ? qsTr("Remove %n for good?", "", panel.clearable)
+                                         : qsTr("%n collected outlet(s) are switched off", "", panel.clearable)
                 font: PanelFonts.panelCaption
                 color: PanelPalette.ink2
                 elide: Text.ElideRight
@@ -93,14 +93,14 @@ Rectangle {
             CaptionButton {
                 objectName: "cancel"
                 visible: panel.clearable >= 1 && panel.isConfirming
-                text: "cancel"
+                text: qsTr("cancel")
                 onClicked: panel.isConfirming = false
             }
 
             CaptionButton {
                 objectName: "remove"
                 visible: panel.clearable >= 1 && panel.isConfirming
-                text: "remove"
+                text: qsTr("remove")
                 onClicked: {
                     CatalogEditor.clearLearnedSources()
                     panel.isConfirming = false
@@ -110,7 +110,7 @@ Rectangle {
             CaptionButton {
                 objectName: "clear"
                 visible: panel.clearable >= 1 && !panel.isConfirming
-                text: "clear"
+                text: qsTr("clear")
                 onClicked: panel.isConfirming = true
             }
         }
@@ -118,7 +118,7 @@ Rectangle {
         Text {
             textFormat: Text.PlainText
             visible: panel.isConfirming
-            text: "Only outlets the list collected on its own. Seeded and hand-added ones keep their row, since a seeded one deleted here could never come back."
+            text: qsTr("Only outlets the list collected on its own. Seeded and hand-added ones keep their row, since a seeded one deleted here could never come back.")
             font: PanelFonts.panelNote
             color: PanelPalette.ink3
             wrapMode: Text.Wrap

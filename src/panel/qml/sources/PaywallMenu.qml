@@ -22,7 +22,7 @@ PlainButton {
     horizontalPadding: 4
     radius: 3
     fill: down || menu.visible ? PanelPalette.selection : "transparent"
-    name: "Paywall: " + text
+    name: qsTr("Paywall: %1").arg(text)
     help: menu.visible ? "" : CatalogLabels.paywallHelp(paywall)
     Accessible.role: Accessible.ButtonMenu
     Accessible.description: CatalogLabels.paywallHelp(paywall)

@@ -38,8 +38,8 @@ Rectangle {
             PlainButton {
                 objectName: "explain"
                 implicitHeight: 15
-                name: "Paywalled, " + strip.enabledCount + "/" + strip.total + " on"
-                Accessible.description: strip.isExplained ? "Hide the explanation" : "Explain"
+                name: qsTr("Paywalled, %1/%2 on").arg(strip.enabledCount).arg(strip.total)
+                Accessible.description: strip.isExplained ? qsTr("Hide the explanation") : qsTr("Explain")
                 onClicked: strip.isExplained = !strip.isExplained
 
 
@@ -49,7 +49,7 @@ Rectangle {
                     Text {
                         textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "PAYWALLED"
+                        text: qsTr("PAYWALLED")
                         font: PanelFonts.tracked(PanelFonts.panelLabel, 0.9)
                         color: PanelPalette.ink3
                     }
@@ -80,8 +80,8 @@ Rectangle {
 
             SegmentedPicker {
                 framed: false
-                name: "Paywalled outlets"
-                choices: [{ value: false, text: "off", objectName: "off" }, { value: true, text: "on", objectName: "on" }]
+                name: qsTr("Paywalled outlets")
+                choices: [{ value: false, text: qsTr("off"), objectName: "off" }, { value: true, text: qsTr("on"), objectName: "on" }]
                 // Neither while only some are on.
                 value: strip.enabledCount === 0 ? false : strip.enabledCount === strip.total ? true : undefined
                 onChose: on => strip.switched(on)
@@ -92,7 +92,7 @@ Rectangle {
             textFormat: Text.PlainText
             objectName: "explanation"
             visible: strip.isExplained
-            text: "A list kept by hand, not something measured: nothing here reads an article, so no paywall is ever actually met. Switch them off, then turn back on the ones you subscribe to."
+            text: qsTr("A list kept by hand, not something measured: nothing here reads an article, so no paywall is ever actually met. Switch them off, then turn back on the ones you subscribe to.")
             font: PanelFonts.panelNote
             color: PanelPalette.ink2
             wrapMode: Text.Wrap

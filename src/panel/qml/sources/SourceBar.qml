@@ -50,7 +50,7 @@ Rectangle {
             height: 30
             radius: 4
             fill: down ? PanelPalette.hover : "transparent"
-            help: "Sources"
+            help: qsTr("Sources")
             onClicked: bar.openSources()
 
             SourcesIcon {
@@ -110,7 +110,7 @@ Rectangle {
             height: 30
             radius: 4
             fill: down ? PanelPalette.hover : "transparent"
-            help: bar.remaining + " more carrying news"
+            help: qsTr("%n more carrying news", "", bar.remaining)
             name: help
             onClicked: bar.openDisplayed()
 

@@ -29,7 +29,7 @@ PlainButton {
     onClicked: switched(!isOn)
     Accessible.role: Accessible.CheckBox
     // Read after the name; "off" tells a switched-off outlet.
-    Accessible.description: [domain, isOn ? "" : "off"].filter(part => part.length > 0).join(", ")
+    Accessible.description: [domain, isOn ? "" : qsTr("off")].filter(part => part.length > 0).join(", ")
     Accessible.checkable: true
     Accessible.checked: isOn
     Accessible.onToggleAction: clicked()
@@ -67,7 +67,7 @@ PlainButton {
         Text {
             textFormat: Text.PlainText
             visible: row.isCustom
-            text: "custom"
+            text: qsTr("custom")
             font: PanelFonts.panelTag
             color: PanelPalette.ink3
         }

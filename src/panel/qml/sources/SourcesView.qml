@@ -62,8 +62,8 @@ Rectangle {
                     Layout.fillWidth: true
                     text: view.query
                     onTextEdited: view.query = text
-                    placeholder: "Search sources"
-                    Accessible.name: "Search sources"
+                    placeholder: qsTr("Search sources")
+                    Accessible.name: qsTr("Search sources")
                 }
 
                 Text {
@@ -73,7 +73,7 @@ Rectangle {
                     font: PanelFonts.panelMeta
                     color: PanelPalette.ink3
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: text + " sources on"
+                    Accessible.name: qsTr("%1 sources on").arg(text)
                 }
             }
 
@@ -101,7 +101,7 @@ Rectangle {
                 textFormat: Text.PlainText
 
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: PanelUnits.inset; topMargin: 5 }
-                text: "This list decides which publishers you see, not where news is fetched from. Items arrive from each company's feeds; what is not tracked never appears here."
+                text: qsTr("This list decides which publishers you see, not where news is fetched from. Items arrive from each company's feeds; what is not tracked never appears here.")
                 font: PanelFonts.panelNote
                 color: PanelPalette.ink3
                 wrapMode: Text.Wrap
@@ -139,7 +139,7 @@ Rectangle {
             model: outlets
             reuseItems: false
             Accessible.role: Accessible.List
-            Accessible.name: "Sources"
+            Accessible.name: qsTr("Sources")
 
             section.property: "category"
             section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
@@ -227,7 +227,7 @@ Rectangle {
                     font: PanelFonts.panelControl
                     symbol: "plus"
                     symbolColor: PanelPalette.ink3
-                    text: "Add a source"
+                    text: qsTr("Add a source")
                     onClicked: view.addSource()
                 }
 
@@ -249,7 +249,7 @@ Rectangle {
                     symbol: view.isEditing ? "checkmark" : "slider.horizontal.3"
                     symbolColor: view.isEditing ? PanelPalette.ink : PanelPalette.ink3
                     textColor: view.isEditing ? PanelPalette.ink : PanelPalette.ink2
-                    text: view.isEditing ? "Done" : "Edit sources"
+                    text: view.isEditing ? qsTr("Done") : qsTr("Edit sources")
                     onClicked: view.isEditing = !view.isEditing
                 }
             }
