@@ -4,12 +4,6 @@
 
 #include <algorithm>
 
-Company Company::build(const CompanyRecord &company, const QList<SourceRecord> &sources, const CompanyItems &items,
-                       const QList<qsizetype> &shown, int feedsReading, const QDateTime &now)
-{
-    return build(company, sources, storiesOf(company.id.value_or(0), items, shown), feedsReading, now);
-}
-
 QList<Story> Company::storiesOf(qint64 companyId, const CompanyItems &items, const QList<qsizetype> &shown)
 {
     const QList<QList<qsizetype>> clusters = items.stories(shown);

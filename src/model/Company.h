@@ -45,11 +45,7 @@ public:
     int feedsReading = -1; // while first filled: the feeds read, 0 while looking for them; -1 otherwise
     QList<Story> stories; // gravest first, then newest
 
-    // The company with its feeds and the items it shows (positions in items,
-    // all prepared), grouped into stories.
-    static Company build(const CompanyRecord &company, const QList<SourceRecord> &sources, const CompanyItems &items,
-                         const QList<qsizetype> &shown, int feedsReading, const QDateTime &now);
-    // The same from its stories as Story::from makes them without a time,
+    // The company with its feeds and its stories as storiesOf() makes them,
     // in the order of their clusters: each is given its age as of now.
     static Company build(const CompanyRecord &company, const QList<SourceRecord> &sources,
                          const QList<Story> &stories, int feedsReading, const QDateTime &now);

@@ -7,11 +7,6 @@
 
 #include <algorithm>
 
-Story Story::from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members, const QDateTime &now)
-{
-    return from(companyId, items, std::move(members)).aged(now);
-}
-
 Story Story::from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members)
 {
     std::ranges::stable_sort(members, std::greater<>(),

@@ -32,11 +32,9 @@ public:
     QDateTime leadPublishedAt; // what the age is counted from
 
     // The story of one cluster of a company's items, given as positions in
-    // items, all prepared, with its age as of now. Without a time, the
-    // story has no age yet: what depends only on its items, kept while they
-    // stay the same, and given its age by aged().
+    // items, all prepared, without its age: what depends only on its items,
+    // kept while they stay the same, and given its age by aged().
     static Story from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members);
-    static Story from(qint64 companyId, const CompanyItems &items, QList<qsizetype> members, const QDateTime &now);
     [[nodiscard]] Story aged(const QDateTime &now) const;
 
     friend bool operator==(const Story &, const Story &) = default;

@@ -173,7 +173,7 @@ TEST(StoryTest, MetaSeverityAndAgeFromItsItems)
     };
     for (const auto &c : cases) {
         const Prepared prepared(c.items);
-        const Story story = Story::from(7, prepared.items, prepared.all, now);
+        const Story story = Story::from(7, prepared.items, prepared.all).aged(now);
         EXPECT_EQ(story.severity, c.severity) << c.what;
         EXPECT_EQ(story.meta, c.meta) << c.what;
         EXPECT_EQ(story.ageMinutes, c.age) << c.what;
@@ -181,8 +181,8 @@ TEST(StoryTest, MetaSeverityAndAgeFromItsItems)
         EXPECT_EQ(story.itemIDs.first(), 1) << c.what;
         // A story kept from an earlier build is aged as one made now.
         const QDateTime later = now.addSecs(3 * 3600);
-        EXPECT_EQ(Story::from(7, prepared.items, prepared.all, now).aged(later),
-                  Story::from(7, prepared.items, prepared.all, later))
+        EXPECT_EQ(Story::from(7, prepared.items, prepared.all).aged(now).aged(later),
+                  Story::from(7, prepared.items, prepared.all).aged(later))
             << c.what;
     }
 }
@@ -192,7 +192,7 @@ TEST(StoryTest, LeadIsTheNewestAndUnparsableAddressesGetThePlaceholder)
     ItemRecord broken = item(2, "Newer", "", 10);
     broken.url = "not a url";
     const Prepared prepared({item(1, "Older", "wsj.com", 50), broken});
-    const Story story = Story::from(1, prepared.items, prepared.all, now);
+    const Story story = Story::from(1, prepared.items, prepared.all).aged(now);
     EXPECT_EQ(story.title, "Newer");
     EXPECT_EQ(story.itemIDs, QList<qint64>({2, 1}));
     EXPECT_EQ(story.sources.first().url(), SourceHit::placeholderUrl());
@@ -205,7 +205,7 @@ TEST(CompanyTest, WithoutShownItemsItHasNoStoriesAndSortsLast)
     const QList<SourceRecord> feeds{{.companyId = 3, .enabled = true},
                                     {.companyId = 3, .enabled = false, .failureCount = 2},
                                     {.companyId = 3, .enabled = true, .failureCount = 1}};
-    const Company company = Company::build(row, feeds, CompanyItems(), {}, -1, now);
+    const Company company = Company::build(row, feeds, {}, -1, now);
     EXPECT_TRUE(company.stories.isEmpty());
     EXPECT_EQ(company.severity, Severity::none);
     EXPECT_EQ(company.lastUpdatedMinutes, Company::never);
@@ -221,7 +221,7 @@ TEST(CompanyTest, StoriesGravestFirstThenNewest)
                                   item(2, "Acme recalls its battery packs after fires", "ft.com", 300, "high"),
                                   item(3, "Acme hires a chief financial officer today", "wsj.com", 5)};
     const Prepared prepared(items);
-    const Company company = Company::build(row, {}, prepared.items, prepared.all, 2, now);
+    const Company company = Company::build(row, {}, Company::storiesOf(*row.id, prepared.items, prepared.all), 2, now);
     ASSERT_EQ(company.stories.size(), 3);
     EXPECT_EQ(company.stories[0].title, "Acme recalls its battery packs after fires");
     EXPECT_EQ(company.stories[1].ageMinutes, 5);
